@@ -1,0 +1,24 @@
+#include "support/Canvas.h"
+
+#include "engine/scene/Stage.h"
+
+#include <cstdlib>
+
+using namespace engine;
+
+namespace {
+
+Window openOffscreen() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    return {"Canvas", stage().getFrameSize()};
+}
+
+} // namespace
+
+Canvas::Canvas() : window(openOffscreen()) {}
+
+Color Canvas::colorAt(Vec2 point) {
+    const Image image = capture();
+    const Vec2 pixel = point * (static_cast<float>(image.width) / viewSize().width);
+    return image.at(static_cast<int>(pixel.x), image.height - 1 - static_cast<int>(pixel.y));
+}
