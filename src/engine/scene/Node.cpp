@@ -132,24 +132,53 @@ InputListener& Node::listen() {
     return *listener;
 }
 
+Color Node::handDown(Color shown) const {
+    return (cascadeColor ? shown : kWhite).withAlpha(cascadeOpacity ? shown.a : 255);
+}
+
 void Node::visit(Renderer& renderer, const Transform& parentToScene, Color inherited) {
     if (!visible)
         return;
     const Transform toScene = parentToScene * getTransform();
     const Color shown = inherited == kWhite ? color : color * inherited;
-    const Color handedDown = (cascadeColor ? shown : kWhite).withAlpha(cascadeOpacity ? shown.a : 255);
+    const Color handedDown = handDown(shown);
 
     if (clipping)
         renderer.pushClip(toScene.apply(Rect::of(contentSize)));
-    auto child = children.begin();
-    for (; child != children.end() && (*child)->zOrder < 0; ++child)
-        (*child)->visit(renderer, toScene, handedDown);
+    const auto front =
+        std::find_if(children.begin(), children.end(), [](const auto& child) { return child->zOrder >= 0; });
+    visitAll({children.begin(), front}, renderer, toScene, handedDown);
     if (shown.a > 0)
         draw(renderer, toScene, shown);
-    for (; child != children.end(); ++child)
-        (*child)->visit(renderer, toScene, handedDown);
+    visitAll({front, children.end()}, renderer, toScene, handedDown);
     if (clipping)
         renderer.popClip();
+}
+
+void Node::visitAll(std::span<const Ref<Node>> nodes, Renderer& renderer, const Transform& toScene, Color inherited) {
+    for (auto node = nodes.begin(); node != nodes.end();) {
+        if (!(*node)->layered) {
+            (*node++)->visit(renderer, toScene, inherited);
+            continue;
+        }
+        const auto end =
+            std::find_if(node, nodes.end(), [](const auto& other) { return other->visible && !other->layered; });
+        visitLayers({node, end}, renderer, toScene, inherited);
+        node = end;
+    }
+}
+
+void Node::visitLayers(std::span<const Ref<Node>> groups, Renderer& renderer, const Transform& toScene,
+                       Color inherited) {
+    for (std::size_t layer = 0, layers = 1; layer < layers; ++layer) {
+        for (const Ref<Node>& group : groups) {
+            if (!group->visible || layer >= group->children.size())
+                continue;
+            layers = std::max(layers, group->children.size());
+            if (Node& part = *group->children[layer]; part.visible)
+                part.visit(renderer, toScene * group->getTransform(), group->handDown(group->color * inherited));
+        }
+    }
 }
 
 } // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/math/Geometry.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,11 @@ public:
     /// Draws and touches the subtree only inside the upright box around the content.
     void setClipping(bool on) { clipping = on; }
 
+    /// For the tiles of a grid, which are bare groups of the same parts and do not overlap. Layered siblings next to
+    /// each other in the order are drawn together: every first child, then every second, so that like parts share a
+    /// batch.
+    void setLayered(bool on) { layered = on; }
+
     // Time. All of it passes only while the node is running, from the frame after it was asked for.
 
     virtual void runAction(Action action);
@@ -152,7 +158,12 @@ private:
     Ref<Node> detach();
     void enter();
     void exit();
+    Color handDown(Color shown) const;
     void visit(Renderer& renderer, const Transform& parentToScene, Color inherited);
+    static void visitAll(std::span<const Ref<Node>> nodes, Renderer& renderer, const Transform& toScene,
+                         Color inherited);
+    static void visitLayers(std::span<const Ref<Node>> groups, Renderer& renderer, const Transform& toScene,
+                            Color inherited);
 
     Node* parent = nullptr;
     std::vector<Ref<Node>> children;
@@ -172,6 +183,7 @@ private:
     bool cascadeOpacity = false;
     bool cascadeColor = false;
     bool clipping = false;
+    bool layered = false;
 
     bool running = false;
     bool ticking = false;
