@@ -1,6 +1,7 @@
 #include "core/GameUtility.h"
 
 #include "core/Utility.h"
+#include "engine/net/HttpClient.h"
 
 #include <fmt/core.h>
 
@@ -53,6 +54,11 @@ std::string convertToTime(int seconds) {
     if (seconds == 0)
         return "xx:xx:xx";
     return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds % 3600 / 60, seconds % 60);
+}
+
+void callHttpRequest(const std::string& url, std::function<void(const HttpResponse&)> handler) {
+    if (!url.empty())
+        http().sendImmediate({.url = url, .onResponse = std::move(handler), .tag = "GET immediate test1"});
 }
 
 } // namespace kavrin::GameUtility

@@ -1,5 +1,7 @@
 #include "core/GameUtility.h"
 
+#include "core/GameClient.h"
+
 #include <fmt/core.h>
 
 #include <span>
@@ -31,6 +33,9 @@ constexpr Color kBubbleColors[] = {{244, 135, 119}, {0, 153, 255},  {255, 204, 0
                                    {0, 102, 0},     {0, 28, 102},   {255, 153, 198}, {127, 0, 25},   {153, 178, 229},
                                    {229, 214, 193}, {196, 150, 79}, {178, 0, 38},    {112, 86, 252}, {0, 99, 48}};
 
+constexpr int kFirstBrickCode = 100;
+constexpr int kColorsInPlay = 7;
+
 Color colorOf(int value, std::span<const Color> table) {
     return value < 0 ? kWhite : table[value % table.size()];
 }
@@ -44,6 +49,13 @@ int halvings(int value) {
 }
 
 } // namespace
+
+std::string getResourceBall(int code) {
+    if (code >= kFirstBrickCode)
+        return "cell.png";
+    const int slot = code >= 1 && code <= kColorsInPlay ? code - 1 : 0;
+    return fmt::format("lineBall_{}_{}.png", game->getBallSkin(), game->colorMap[slot]);
+}
 
 std::string getTextureColor(int value) {
     return fmt::format("lineBall_3_{}.png", halvings(value) % 9);
