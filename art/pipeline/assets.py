@@ -6,7 +6,7 @@ from pathlib import PurePosixPath
 from typing import Callable
 
 from . import ART, ArtError, digest, sheets
-from .workshop import png_bytes
+from .workshop import jpeg_bytes, png_bytes
 
 SOURCE_FOLDERS = ("pictures", "fonts", "particles", "sounds")
 MAIN_FOLDER = "480_800/"
@@ -54,9 +54,13 @@ class Assets:
         self.file(MAIN_FOLDER + name, picture)
 
     def file(self, path, picture):
-        """A picture file at any path."""
+        """A picture file at any path, as PNG or, if the path says so, JPEG."""
+
+        def make(workshop):
+            return [jpeg_bytes(workshop.image(picture)) if path.endswith(".jpg") else workshop.render(picture)]
+
         self._files[path] = picture
-        self.recipe([path], picture, lambda workshop: [workshop.render(picture)], [picture])
+        self.recipe([path], picture, make, [picture])
 
     def frame(self, name, picture, sheet=MAIN_SHEET):
         """A frame of a sheet, which is named by the path of its property list."""

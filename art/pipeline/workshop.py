@@ -25,6 +25,12 @@ def png_bytes(image):
     return stream.getvalue()
 
 
+def jpeg_bytes(image):
+    stream = io.BytesIO()
+    image.convert("RGB").save(stream, "JPEG", quality=92, subsampling=0)
+    return stream.getvalue()
+
+
 class Workshop:
     def __init__(self, cache):
         self._cache = cache.resolve()

@@ -40,3 +40,9 @@ def lighter(color, amount):
 def darker(color, amount):
     """Shadows lean towards the night ground, not towards black."""
     return mix(color, "#0a0a20", amount)
+
+
+def shade(color, amount):
+    """A deeper tone that keeps its glow: gold turns amber where `darker` would turn it olive."""
+    levels = (channel / 255 for channel in channels(color))
+    return "#" + bytes(round(255 * level ** (1 + 2.5 * amount) * (1 - 0.5 * amount)) for level in levels).hex()

@@ -1,7 +1,7 @@
 """The recurring parts of the look. Boxes take their top left corner, round things their centre."""
 
 from .icons import icon
-from .palette import AMBER, BLACK, CELLS, GOLD, GREEN, INDIGO, NIGHT, PANEL, RIM, WELL, WHITE, darker, lighter
+from .palette import AMBER, BLACK, CELLS, GOLD, GREEN, INDIGO, NIGHT, PANEL, RIM, WELL, WHITE, darker, lighter, shade
 from .svg import Picture, at, circle, ellipse, group, linear, path, radial, rect, star_outline, text
 
 LIP = 4
@@ -77,7 +77,7 @@ def shadow(x, y, radius_x, radius_y):
 
 def sphere(color):
     """The fill of a round thing that is lit from the top left."""
-    stops = (0, lighter(color, 0.55)), (0.45, color), (1, darker(color, 0.5))
+    stops = (0, lighter(color, 0.55)), (0.45, color), (1, darker(shade(color, 0.25), 0.35))
     return radial(*stops, center=(0.38, 0.3), radius=0.75)
 
 
@@ -95,11 +95,12 @@ def ball(x, y, radius, color, *markings):
 def star(x, y, radius, color=GOLD):
     """A plump five-pointed star."""
     outline = star_outline(26, 13.5)
+    body = linear(lighter(color, 0.3), shade(color, 0.3))
     return at(
         x,
         y,
-        path(outline, stroke=darker(color, 0.45), stroke_width=8),
-        path(outline, face(color), stroke=face(color), stroke_width=4.5),
+        path(outline, stroke=shade(color, 0.65), stroke_width=8),
+        path(outline, body, stroke=body, stroke_width=4.5),
         path(star_outline(17, 8.5), linear((0, WHITE, 0.7), (1, WHITE, 0))),
         scale=radius / 30,
     )
@@ -112,10 +113,10 @@ def sparkle(x, y, radius, color=WHITE, **style):
 
 def ribbon(width, height, words, color=AMBER):
     """A heading on a band with two tails, from (0, 0)."""
-    tail = path(f"M0 12h36V{height - 2}H0l14-{(height - 14) / 2}z", darker(color, 0.32))
+    tail = path(f"M0 12h36V{height - 2}H0l14-{(height - 14) / 2}z", shade(color, 0.55))
     return group(
         tail,
         at(width, 0, tail, scale=(-1, 1)),
         slab(24, 1, width - 48, height - 8, color, 12),
-        text(width / 2, (height - 10) / 2, words, height * 0.5, outline=darker(color, 0.6), fit=width - 72),
+        text(width / 2, (height - 10) / 2, words, height * 0.5, outline=shade(color, 0.9), fit=width - 72),
     )
