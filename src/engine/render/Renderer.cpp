@@ -34,6 +34,7 @@ void Renderer::begin(Size viewSize, float surfacePixelsPerPoint) {
     clips.assign(1, Rect::of(view));
     quads.clear();
     batches.clear();
+    kept.clear();
 }
 
 void Renderer::drawQuad(const Material& material, const Quad& quad) {

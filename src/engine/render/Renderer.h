@@ -45,6 +45,9 @@ public:
     void pushClip(const Rect& area) { clips.push_back(clips.back().intersected(area)); }
     void popClip() { clips.pop_back(); }
 
+    /// Keeps a texture that its owner gives up in mid-frame until the quads that use it are drawn.
+    void keepForThisFrame(Ref<Texture> texture) { kept.push_back(std::move(texture)); }
+
     const std::vector<Quad>& getQuads() const { return quads; }
     const std::vector<Batch>& getBatches() const { return batches; }
 
@@ -54,6 +57,7 @@ private:
     std::vector<Rect> clips;
     std::vector<Quad> quads;
     std::vector<Batch> batches;
+    std::vector<Ref<Texture>> kept;
 };
 
 } // namespace engine

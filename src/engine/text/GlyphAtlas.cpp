@@ -1,0 +1,76 @@
+#include "engine/text/GlyphAtlas.h"
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kPageSide = 2048;
+/// Shelf heights are multiples of this, so that glyphs of nearly one height share a shelf.
+constexpr int kShelfStep = 8;
+/// Clear pixels around each glyph, for filtering to fade into.
+constexpr int kMargin = 1;
+
+Rect rectOf(int x, int y, int width, int height, float scale) {
+    const auto scaled = [scale](int value) { return static_cast<float>(value) * scale; };
+    return {scaled(x), scaled(y), scaled(width), scaled(height)};
+}
+
+} // namespace
+
+void GlyphAtlas::draw(Renderer& renderer, TrueTypeFont& font, const GlyphStyle& style, const Transform& toScene,
+                      Vec2 pen, Color color) {
+    const std::pair key{&font, style};
+    auto found = entries.find(key);
+    if (found == entries.end())
+        found = entries.emplace(key, insert(font.rasterise(style), renderer)).first;
+
+    const auto& [box, texCoords] = found->second;
+    if (!box.isEmpty())
+        renderer.drawRect({page.get(), kBlendNormal, nullptr}, toScene,
+                          {pen.x + box.x, pen.y + box.y, box.width, box.height}, texCoords, color);
+}
+
+GlyphAtlas::Entry GlyphAtlas::insert(const GlyphBitmap& bitmap, Renderer& renderer) {
+    const int width = bitmap.width + 2 * kMargin;
+    const int height = bitmap.height + 2 * kMargin;
+    if (bitmap.coverage.empty() || std::max(width, height) > kPageSide)
+        return {};
+
+    std::optional<Spot> spot = page ? reserve(width, height) : std::nullopt;
+    while (!spot) {
+        startPage(renderer);
+        spot = reserve(width, height);
+    }
+
+    Image& image = page->editRows(spot->y, height);
+    auto coverage = bitmap.coverage.begin();
+    for (int y = 0; y < bitmap.height; ++y)
+        for (int x = 0; x < bitmap.width; ++x, ++coverage)
+            image.at(spot->x + kMargin + x, spot->y + kMargin + y) = {*coverage, *coverage, *coverage, *coverage};
+    return {rectOf(bitmap.left - kMargin, bitmap.top + kMargin - height, width, height, 1),
+            rectOf(spot->x, spot->y, width, height, 1.0f / kPageSide)};
+}
+
+std::optional<GlyphAtlas::Spot> GlyphAtlas::reserve(int width, int height) {
+    const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+    const auto [shelf, isNew] = shelves.try_emplace(shelfHeight);
+    Spot& next = shelf->second;
+    if (isNew || next.x + width > kPageSide) {
+        next = {0, usedRows};
+        usedRows += shelfHeight;
+    }
+    if (usedRows > kPageSide)
+        return std::nullopt;
+    return Spot{std::exchange(next.x, next.x + width), next.y};
+}
+
+void GlyphAtlas::startPage(Renderer& renderer) {
+    renderer.keepForThisFrame(std::exchange(page, make<Texture>(Image::filled(kPageSide, kPageSide, {0, 0, 0, 0}))));
+    entries.clear();
+    shelves.clear();
+    usedRows = 0;
+}
+
+} // namespace engine

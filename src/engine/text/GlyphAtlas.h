@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+#include "engine/text/TrueTypeFont.h"
+
+#include <map>
+#include <optional>
+
+namespace engine {
+
+/// The one texture that all scalable text is drawn from, so that labels share batches. Glyphs enter it when they are
+/// first drawn; when it is full it starts afresh.
+class GlyphAtlas {
+public:
+    /// Draws a glyph with the pen at `pen`, in pixels of the glyph, which `toScene` maps to the scene.
+    void draw(Renderer& renderer, TrueTypeFont& font, const GlyphStyle& style, const Transform& toScene, Vec2 pen,
+              Color color);
+
+private:
+    struct Entry {
+        /// From the pen.
+        Rect box;
+        Rect texCoords;
+    };
+
+    struct Spot {
+        int x = 0;
+        int y = 0;
+    };
+
+    Entry insert(const GlyphBitmap& bitmap, Renderer& renderer);
+    std::optional<Spot> reserve(int width, int height);
+    void startPage(Renderer& renderer);
+
+    Ref<Texture> page;
+    std::map<std::pair<const TrueTypeFont*, GlyphStyle>, Entry> entries;
+    /// The next free spot on the open shelf of each height.
+    std::map<int, Spot> shelves;
+    int usedRows = 0;
+};
+
+} // namespace engine

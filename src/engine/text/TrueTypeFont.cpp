@@ -1,0 +1,96 @@
+#include "engine/text/TrueTypeFont.h"
+
+#include "engine/files/Files.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+#include FT_GLYPH_H
+#include FT_OUTLINE_H
+#include FT_STROKER_H
+
+namespace engine {
+
+namespace {
+
+float shareOfSize(FT_Face face, FT_Long fontUnits) {
+    return static_cast<float>(fontUnits) / static_cast<float>(face->units_per_EM);
+}
+
+/// Replaces a glyph by the outer edge of a round pen drawn along it.
+void grow(FT_Glyph& glyph, int radius) {
+    FT_Stroker stroker = nullptr;
+    if (FT_Stroker_New(glyph->library, &stroker) != 0)
+        return;
+    FT_Stroker_Set(stroker, radius, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    FT_Glyph_StrokeBorder(&glyph, stroker, /*inside=*/0, /*destroy=*/1);
+    FT_Stroker_Done(stroker);
+}
+
+GlyphBitmap copyOf(const FT_BitmapGlyphRec& drawn) {
+    GlyphBitmap result{
+        drawn.left, drawn.top, static_cast<int>(drawn.bitmap.width), static_cast<int>(drawn.bitmap.rows), {}};
+    const unsigned char* row = drawn.bitmap.buffer;
+    for (int y = 0; y < result.height; ++y, row += drawn.bitmap.pitch)
+        result.coverage.insert(result.coverage.end(), row, row + result.width);
+    return result;
+}
+
+} // namespace
+
+void TrueTypeFont::Release::operator()(FT_LibraryRec_* handle) const {
+    FT_Done_FreeType(handle);
+}
+
+void TrueTypeFont::Release::operator()(FT_FaceRec_* handle) const {
+    FT_Done_Face(handle);
+}
+
+TrueTypeFont::TrueTypeFont(const std::string& file) : bytes(files().read(file).value_or("")) {
+    FT_Library newLibrary = nullptr;
+    FT_Init_FreeType(&newLibrary);
+    library.reset(newLibrary);
+
+    FT_Face newFace = nullptr;
+    FT_New_Memory_Face(newLibrary, reinterpret_cast<const FT_Byte*>(bytes.data()), static_cast<FT_Long>(bytes.size()),
+                       0, &newFace);
+    face.reset(newFace);
+    if (!face || !FT_IS_SCALABLE(newFace)) {
+        face.reset();
+        files().reportMissing(file);
+        return;
+    }
+    lineHeight = shareOfSize(newFace, face->height);
+    ascent = shareOfSize(newFace, face->ascender);
+}
+
+float TrueTypeFont::getAdvance(char32_t letter) {
+    const auto [entry, isNew] = advances.try_emplace(letter, 0.0f);
+    FT_Fixed advance = 0;
+    if (isNew && face &&
+        FT_Get_Advance(face.get(), FT_Get_Char_Index(face.get(), letter), FT_LOAD_NO_SCALE, &advance) == 0)
+        entry->second = shareOfSize(face.get(), advance);
+    return entry->second;
+}
+
+GlyphBitmap TrueTypeFont::rasterise(const GlyphStyle& style) {
+    // Unhinted, because hinting would change a letter's shape from one size to the next while it is being scaled.
+    if (!face || FT_Set_Char_Size(face.get(), 0, style.size, 0, 0) != 0 ||
+        FT_Load_Char(face.get(), style.letter, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
+        return {};
+    FT_Outline_Translate(&face->glyph->outline, style.shift, 0);
+
+    FT_Glyph glyph = nullptr;
+    if (face->glyph->outline.n_points == 0 || FT_Get_Glyph(face->glyph, &glyph) != 0)
+        return {};
+    if (style.outline > 0)
+        grow(glyph, style.outline);
+
+    GlyphBitmap result;
+    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, /*destroy=*/1) == 0)
+        result = copyOf(*reinterpret_cast<FT_BitmapGlyph>(glyph));
+    FT_Done_Glyph(glyph);
+    return result;
+}
+
+} // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct FT_FaceRec_;
+struct FT_LibraryRec_;
+
+namespace engine {
+
+/// One way of drawing one letter. Lengths are in 64ths of a pixel.
+struct GlyphStyle {
+    static constexpr float kUnitsPerPixel = 64;
+
+    char32_t letter = 0;
+    int size = 0;
+    /// How far the shape is grown on every side.
+    int outline = 0;
+    /// How far right of a pixel's edge the pen stands.
+    int shift = 0;
+
+    auto operator<=>(const GlyphStyle&) const = default;
+};
+
+/// A drawn letter: its coverage in rows from the top, and where its top left corner lies from the pen, y up.
+struct GlyphBitmap {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> coverage;
+};
+
+/// A scalable font file. Its measures are shares of the font size, so a layout is the same in every window.
+class TrueTypeFont {
+public:
+    /// An unusable file is reported missing and gives a font without letters.
+    explicit TrueTypeFont(const std::string& file);
+
+    float getLineHeight() const { return lineHeight; }
+    /// From the top of a line down to its baseline.
+    float getAscent() const { return ascent; }
+    float getAdvance(char32_t letter);
+
+    GlyphBitmap rasterise(const GlyphStyle& style);
+
+private:
+    struct Release {
+        void operator()(FT_LibraryRec_* handle) const;
+        void operator()(FT_FaceRec_* handle) const;
+    };
+
+    /// The face reads from these for as long as it lives.
+    std::string bytes;
+    std::unique_ptr<FT_LibraryRec_, Release> library;
+    std::unique_ptr<FT_FaceRec_, Release> face;
+    float lineHeight = 0;
+    float ascent = 0;
+    std::unordered_map<char32_t, float> advances;
+};
+
+} // namespace engine
