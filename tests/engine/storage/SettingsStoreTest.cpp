@@ -1,0 +1,144 @@
+#include "engine/storage/SettingsStore.h"
+
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cmath>
+#include <csignal>
+#include <filesystem>
+
+namespace engine {
+namespace {
+
+/// While it lives, no file grows past a few bytes.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit tiny{8, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, handler);
+    }
+
+private:
+    rlimit before{};
+    void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+class SettingsStoreTest : public testing::Test {
+protected:
+    void openOn(std::string_view json) {
+        folder.write("settings.json", json);
+        store.open(folder.getPath());
+    }
+
+    TempFolder folder;
+    SettingsStore store;
+};
+
+TEST_F(SettingsStoreTest, ValuesSurviveAnExitWithoutAFlush) {
+    const std::string text("Vi\xE1\xBB\x87t \"\\\n\0\xFF", 12);
+    {
+        SettingsStore first;
+        first.open(folder.pathOf("not/there/yet"));
+        first.setBool("flag", true);
+        first.setInt("lowest", INT_MIN);
+        first.setFloat("size", 0.7f);
+        first.setFloat("size", NAN);
+        first.setString("text", text);
+    }
+    store.open(folder.pathOf("not/there/yet"));
+    EXPECT_TRUE(store.getBool("flag"));
+    EXPECT_EQ(store.getInt("lowest"), INT_MIN);
+    EXPECT_EQ(store.getFloat("size"), 0.7f);
+    EXPECT_EQ(store.getString("text"), text);
+}
+
+TEST_F(SettingsStoreTest, FlagsAndNumbersConvertAndAllElseFallsBack) {
+    openOn(R"({"zero": 0, "yes": true, "part": 2.9, "huge": 1e300, "text": "5", "list": [1], "none": null})");
+    EXPECT_FALSE(store.getBool("zero", true));
+    EXPECT_EQ(store.getInt("yes"), 1);
+    EXPECT_EQ(store.getInt("part"), 2);
+    for (const char* key : {"huge", "text", "list", "none", "absent"}) {
+        EXPECT_EQ(store.getInt(key, 7), 7) << key;
+        EXPECT_EQ(store.getFloat(key, 0.5f), 0.5f) << key;
+    }
+    EXPECT_TRUE(store.getBool("text", true));
+    EXPECT_EQ(store.getString("zero", "fallback"), "fallback");
+}
+
+TEST_F(SettingsStoreTest, AnUnreadableFileIsSetAside) {
+    for (const std::string& json :
+         std::vector<std::string>{"", R"({"score": 1)", "[1]", "\xFF\xFE", std::string(500'000, '[')}) {
+        openOn(json);
+        EXPECT_TRUE(store.getValues().empty());
+        store.setInt("score", 2);
+        EXPECT_TRUE(store.flush());
+        EXPECT_TRUE(std::filesystem::exists(folder.pathOf("settings.json.bad")));
+        EXPECT_EQ(folder.read("settings.json.bad"), json);
+    }
+}
+
+TEST_F(SettingsStoreTest, AFlushWithNothingChangedWritesNothing) {
+    openOn(R"({"score":1})");
+    store.setInt("score", 1);
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(folder.read("settings.json"), R"({"score":1})");
+}
+
+TEST_F(SettingsStoreTest, AFailedWriteKeepsTheOldFileAndIsTriedAgain) {
+    openOn(R"({"score":1})");
+    store.setInt("score", 2);
+    bool flushed = true;
+    {
+        const FullDisk full;
+        flushed = store.flush();
+    }
+    EXPECT_FALSE(flushed);
+    EXPECT_EQ(folder.read("settings.json"), R"({"score":1})");
+    EXPECT_FALSE(std::filesystem::exists(folder.pathOf("settings.json.tmp")));
+
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(folder.read("settings.json"), "{\n    \"score\": 2\n}\n");
+}
+
+TEST_F(SettingsStoreTest, PlaysOnInMemoryWhenTheFolderCannotBeMade) {
+    store.open(folder.write("file", "") + "/data");
+    store.setInt("score", 2);
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(store.getInt("score"), 2);
+}
+
+TEST_F(SettingsStoreTest, KilledWhileFlushingItHoldsOneWholeState) {
+    openOn(R"({"first": 1, "second": 1})");
+    store.setSyncToDisk(false);
+    for (int round = 0; round < 20; ++round) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        for (int count = 2; writer == 0; ++count) {
+            store.setInt("first", count);
+            store.setString("padding", std::string(20'000, 'x'));
+            store.setInt("second", count);
+            store.flush();
+        }
+        usleep(round * 500);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+
+        store.open(folder.getPath());
+        ASSERT_GE(store.getInt("first"), 1);
+        ASSERT_EQ(store.getInt("first"), store.getInt("second"));
+    }
+}
+
+} // namespace
+} // namespace engine
