@@ -1,22 +1,13 @@
-"""Runs the outside tools and keeps their results under the hash of their input."""
+"""Renders pictures and runs outside tools, keeping each result under the hash of its input."""
 
 import io
 import os
 import subprocess
 import tempfile
-from xml.sax.saxutils import escape
 
 from PIL import Image
 
-from . import FONT_FILE, PIXELS_PER_POINT, ArtError, digest
-
-# One font and no hinting, so that text does not depend on how the machine is set up.
-FONT_CONFIG = """<fontconfig>
-  <dir>{folder}</dir>
-  <cachedir>{folder}-cache</cachedir>
-  <match target="font"><edit name="hinting"><bool>false</bool></edit></match>
-</fontconfig>
-"""
+from . import PIXELS_PER_POINT, ArtError, digest, rsvg
 
 
 def png_bytes(image):
@@ -33,36 +24,35 @@ def jpeg_bytes(image):
 
 class Workshop:
     def __init__(self, cache):
-        self._cache = cache.resolve()
-        fonts = self._cache / "fonts"
-        fonts.mkdir(parents=True, exist_ok=True)
-        if not FONT_FILE.exists():
-            raise ArtError(f"{FONT_FILE} is missing; it comes with fonts-roboto-unhinted")
-        if not (fonts / FONT_FILE.name).exists():
-            (fonts / FONT_FILE.name).symlink_to(FONT_FILE)
-        config = self._cache / "fonts.conf"
-        config.write_text(FONT_CONFIG.format(folder=escape(str(fonts))))
-        self._environment = {"PATH": os.environ["PATH"], "FONTCONFIG_FILE": str(config), "RAYON_NUM_THREADS": "1"}
+        self._cache = cache
+        cache.mkdir(parents=True, exist_ok=True)
+        rsvg.use_only_the_game_font()
 
     def run(self, command, source):
         """What a command prints when it is fed `source`."""
-        kept = self._cache / digest(command, source)
-        if not kept.exists():
+
+        def make():
             try:
-                result = subprocess.run(command, input=source, capture_output=True, env=self._environment)
-            except FileNotFoundError:
-                raise ArtError(f"{command[0]} is not installed") from None
-            if result.returncode != 0:
-                kept.with_suffix(".bad").write_bytes(source)
-                raise ArtError(f"{command[0]} failed on {kept}.bad: {result.stderr.decode().strip()}")
-            with tempfile.NamedTemporaryFile(dir=self._cache, delete=False) as part:
-                part.write(result.stdout)
-            os.replace(part.name, kept)
-        return kept.read_bytes()
+                return subprocess.run(command, input=source, stdout=subprocess.PIPE, check=True).stdout
+            except (OSError, subprocess.CalledProcessError) as error:
+                raise ArtError(f"{command[0]} failed: {error}") from None
+
+        return self._kept(digest(command, source), make)
 
     def render(self, picture):
         """A picture as the bytes of a PNG file."""
-        return self.run(["rsvg-convert"], picture.document(PIXELS_PER_POINT).encode())
+        document = picture.document().encode()
+        size = round(picture.width * PIXELS_PER_POINT), round(picture.height * PIXELS_PER_POINT)
+        return self._kept(digest(document, size), lambda: png_bytes(rsvg.rasterize(document, *size)))
 
     def image(self, picture):
         return Image.open(io.BytesIO(self.render(picture))).convert("RGBA")
+
+    def _kept(self, key, make):
+        kept = self._cache / key
+        if not kept.exists():
+            content = make()
+            with tempfile.NamedTemporaryFile(dir=self._cache, delete=False) as part:
+                part.write(content)
+            os.replace(part.name, kept)
+        return kept.read_bytes()

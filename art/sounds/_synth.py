@@ -41,9 +41,9 @@ def tone(start, seconds, end=None, glide=0.03, overtones=(1,), attack=0.003, dec
 
 
 def struck(frequency, seconds, modes):
-    """A struck body: each mode is (frequency ratio, strength, share of the length that it rings)."""
+    """A struck body: each mode is (frequency ratio, level, share of the length that it rings)."""
     audible = [mode for mode in modes if frequency * mode[0] < 14000]
-    return layer(*(strength * tone(frequency * ratio, seconds * share, attack=0.002) for ratio, strength, share in audible))
+    return layer(*(level * tone(frequency * ratio, seconds * share, attack=0.002) for ratio, level, share in audible))
 
 
 def marimba(frequency, seconds=0.3):
@@ -88,8 +88,8 @@ def noise(low, high, seconds, attack=0.002, decay=6, seed=0):
 def crackle(count, seconds, low=1500, high=6000):
     """Scattered snaps that die away."""
     starts = numpy.random.RandomState(count).random_sample(count)
-    snaps = (after(start * seconds, noise(low, high, 0.03, seed=seed)) * (1 - start) for seed, start in enumerate(starts))
-    return layer(*snaps)
+    snaps = (noise(low, high, 0.03, seed=seed) for seed in range(count))
+    return layer(*(after(start * seconds, snap * (1 - start)) for start, snap in zip(starts, snaps)))
 
 
 def after(seconds, samples):

@@ -8,9 +8,6 @@ from ._synth import *
 
 ENCODER = f"lame --quiet -r -s {RATE / 1000} --signed --little-endian -m m -b 96 - -".split()
 
-# The steps of the rising series, in semitones.
-PENTATONIC = (0, 2, 4, 7, 9, 12, 14)
-
 
 def score(step):
     """A longer line starts higher and runs further."""
@@ -20,13 +17,15 @@ def score(step):
 
 
 def drop(step):
-    frequency = pitch("C5", PENTATONIC[step])
-    return room(layer(marimba(frequency), 0.5 * thud(frequency / 4, 0.1), after(0.06, 0.5 * bell(frequency * 2, 0.3))), 0.3)
+    frequency = pitch("C5", (0, 2, 4, 7, 9, 12)[step])
+    landing = layer(marimba(frequency), 0.5 * thud(frequency / 4, 0.1))
+    return room(layer(landing, after(0.06, 0.5 * bell(frequency * 2, 0.3))), 0.3)
 
 
 def pop(step):
     frequency = pitch("G4", (0, 2, 5, 7, 9, 12, 14)[step])
-    return room(layer(bloop(frequency), after(0.055, bloop(frequency * 1.5)), after(0.1, 0.6 * marimba(frequency * 2))), 0.25)
+    bubbles = layer(bloop(frequency), after(0.055, bloop(frequency * 1.5)))
+    return room(layer(bubbles, after(0.1, 0.6 * marimba(frequency * 2))), 0.25)
 
 
 def win():
@@ -38,6 +37,14 @@ def win():
 def lose():
     sigh = tone(pitch("C4"), 0.9, pitch("B3"), 0.8, (0.8, 0.4, 0.2, 0.08), attack=0.02, decay=3, vibrato=0.012)
     return room(layer(melody(horn, "G4 F4 Eb4", 0.22), after(0.66, sigh)), 0.7)
+
+
+def level_up():
+    return room(layer(melody(marimba, "C5 E5 G5 C6 E6", 0.06), after(0.3, 0.6 * chord(bell, "G6 C6", 0.7))))
+
+
+def new_number():
+    return room(layer(melody(bell, "G5 C6 E6 G6 C7", 0.075, 0.9), 0.3 * chord(horn, "C4 G4 E5", 0.7)), 0.7)
 
 
 def bomb():
@@ -57,7 +64,7 @@ def fireworks():
 
 
 SOUNDS = {
-    "ButtonClick": lambda: layer(wood(pitch("G5"), 0.08), 0.5 * bloop(pitch("C5"), 0.07), 0.2 * noise(2000, 6000, 0.015)),
+    "ButtonClick": lambda: layer(wood(pitch("G5")), 0.5 * bloop(pitch("C5")), 0.2 * noise(2000, 6000, 0.015)),
     "jump": lambda: room(layer(bloop(pitch("E5"), 0.16), 0.25 * wood(pitch("E6"), 0.05)), 0.2, 0.12),
     "jumpBonus": lambda: layer(
         tone(pitch("C4"), 0.22, pitch("C6"), 0.16, (1, 0.2), attack=0.02, decay=4),
@@ -67,7 +74,7 @@ SOUNDS = {
     "Win": win,
     "Lose": lose,
     "start": lambda: room(layer(melody(horn, "G4 G4 C5", 0.13, 0.5), after(0.26, 0.5 * chord(bell, "G5 C6", 0.6)))),
-    "levelUp": lambda: room(layer(melody(marimba, "C5 E5 G5 C6 E6", 0.06), after(0.3, 0.6 * chord(bell, "G6 C6", 0.7)))),
+    "levelUp": level_up,
     "otherScore": lambda: room(melody(marimba, "E4 A4 G4", 0.07), 0.3),
     "TimeCountDown": lambda: room(layer(wood(pitch("C6"), 0.12), 0.4 * wood(pitch("C5"))), 0.2, 0.12),
     "playerJoin": lambda: room(melody(bell, "G5 C6", 0.12)),
@@ -80,7 +87,7 @@ SOUNDS = {
     "hit": lambda: layer(thud(140), 0.6 * wood(390), 0.25 * noise(400, 2500, 0.04)),
     "eat": lambda: room(layer(bloop(pitch("G4")), after(0.05, marimba(pitch("E5"), 0.22))), 0.25),
     "upNumber": lambda: room(melody(marimba, "E5 G5 C6", 0.055), 0.35),
-    "newNumber": lambda: room(layer(melody(bell, "G5 C6 E6 G6 C7", 0.075, 0.9), 0.3 * chord(horn, "C4 G4 E5", 0.7)), 0.7),
+    "newNumber": new_number,
     "bombGuess": lambda: layer(wood(pitch("C5")), after(0.05, marimba(pitch("G5"), 0.18))),
     "bombUnguess": lambda: layer(wood(pitch("G5")), after(0.05, marimba(pitch("C5"), 0.18))),
     "openCell": lambda: layer(bloop(pitch("C5"), 0.1), 0.35 * noise(700, 3000, 0.06)),

@@ -41,14 +41,12 @@ class Picture:
         """This picture as a part of another, with its centre at (x, y)."""
         return at(x, y, at(-self.width / 2, -self.height / 2, self.body), scale=scale, rotate=rotate)
 
-    def document(self, pixels_per_point):
+    def document(self):
         return element(
             "svg",
             element("defs", [_definitions[name] for name in sorted(_references(self.body))]),
             self.body,
             xmlns="http://www.w3.org/2000/svg",
-            width=round(self.width * pixels_per_point),
-            height=round(self.height * pixels_per_point),
             viewBox=f"0 0 {self.width} {self.height}",
             preserveAspectRatio="none",
             font_family="Roboto",

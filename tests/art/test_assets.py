@@ -87,8 +87,9 @@ class TextTest(unittest.TestCase):
     )
 
     def setUp(self):
+        entry = re.compile(r'^"(\w+)" = "([^"]+)";$', re.MULTILINE)
         self.languages = {
-            language: dict(re.findall(r'^"(\w+)" = "([^"]+)";$', (ASSETS / f"common/Localized_{language}").read_text("utf-8"), re.M))
+            language: dict(entry.findall((ASSETS / f"common/Localized_{language}").read_text("utf-8")))
             for language in ("en", "vi", "ru", "in")
         }
 
