@@ -33,9 +33,11 @@ class Workshop:
 
         def make():
             try:
-                return subprocess.run(command, input=source, stdout=subprocess.PIPE, check=True).stdout
-            except (OSError, subprocess.CalledProcessError) as error:
-                raise ArtError(f"{command[0]} failed: {error}") from None
+                return subprocess.run(command, input=source, capture_output=True, check=True).stdout
+            except FileNotFoundError:
+                raise ArtError(f"{command[0]} is not installed") from None
+            except subprocess.CalledProcessError as error:
+                raise ArtError(f"{command[0]} failed: {error.stderr.decode().strip()}") from None
 
         return self._kept(digest(command, source), make)
 

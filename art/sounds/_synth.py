@@ -130,7 +130,7 @@ def loudness(samples):
 
 def master(samples):
     """16-bit samples at the common loudness, with peaks rounded off and both ends faded."""
-    samples = filtered(numpy.pad(samples, (0, 2048)), 25, 16000)
+    samples = filtered(numpy.pad(samples, (0, RATE // 10)), 25, 16000)[: len(samples)]
     # Rounding the peaks costs some level, which the next pass makes up.
     gain = LOUDNESS / loudness(samples)
     for _ in range(3):

@@ -29,6 +29,15 @@ std::optional<Size> readPngSize(const std::string& path) {
     return Rect::of(size).isEmpty() ? std::nullopt : std::optional(size);
 }
 
+/// Other formats are rare enough to be decoded for their size.
+std::optional<Size> readPixelSize(const std::string& path) {
+    if (path.ends_with(".png"))
+        return readPngSize(path);
+    if (const auto image = Image::load(path))
+        return Size{static_cast<float>(image->width), static_cast<float>(image->height)};
+    return std::nullopt;
+}
+
 } // namespace
 
 Texture::Texture(Image pixels)
@@ -57,7 +66,7 @@ Ref<Texture> TextureCache::get(std::string_view file) {
         return found->second;
 
     Ref<Texture> texture;
-    if (const auto pixels = readPngSize(files().fullPath(file)))
+    if (const auto pixels = readPixelSize(files().fullPath(file)))
         texture = make<Texture>(std::string(file), *pixels * (1 / kPixelsPerPoint));
     else
         files().reportMissing(file);
