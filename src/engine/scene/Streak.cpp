@@ -45,10 +45,10 @@ std::array<Vertex, 2> Streak::edgesAt(std::size_t index, const Transform& parent
     const Vec2 toLeft = length > 0 ? Vec2{-heading.y, heading.x} * (ribbonWidth / 2 / length) : Vec2{};
 
     const Joint& joint = joints[index];
-    const float fromHead = static_cast<float>(last - index) / static_cast<float>(last);
+    const float down = mix(1, 0.5f, static_cast<float>(index) / static_cast<float>(last));
     const Color color = (shown * kWhite.withAlpha(toChannel(255 * (1 - joint.age / lifespan)))).premultiplied();
-    return {{{parentToScene.apply(joint.point + toLeft), {0, fromHead}, color},
-             {parentToScene.apply(joint.point - toLeft), {1, fromHead}, color}}};
+    return {{{parentToScene.apply(joint.point + toLeft), {0, down}, color},
+             {parentToScene.apply(joint.point - toLeft), {1, down}, color}}};
 }
 
 } // namespace engine

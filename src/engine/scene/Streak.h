@@ -5,7 +5,8 @@
 
 namespace engine {
 
-/// A fading ribbon along the way that the node has just moved, with a picture file stretched over its length.
+/// A fading ribbon along the way that the node has just moved. The lower half of a picture file is stretched over its
+/// length, so a round picture makes a tail that is widest at the node.
 class Streak : public Node {
 public:
     /// The ribbon gains a joint whenever the node has moved `minSegment` points; a joint lasts `fadeSeconds`.

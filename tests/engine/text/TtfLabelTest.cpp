@@ -1,0 +1,118 @@
+#include "engine/text/TtfLabel.h"
+
+#include "engine/render/Texture.h"
+#include "support/Canvas.h"
+#include "support/StageRig.h"
+
+#include <gmock/gmock.h>
+
+namespace engine {
+namespace {
+
+class TtfLabelTest : public testing::Test, public StageRig {
+protected:
+    Ref<TtfLabel> addLabel(std::string_view text, float size) {
+        auto label = root.add<TtfLabel>(text, kFont, size);
+        label->setPosition(viewSize().centre());
+        return label;
+    }
+};
+
+TEST_F(TtfLabelTest, ItsSizeFollowsTheTextWithoutAnyDrawing) {
+    const auto label = addLabel("Chọn", 20);
+    const Size word = label->getContentSize();
+    EXPECT_NEAR(word.width, 47, 2);
+    EXPECT_NEAR(word.height, 24, 1);
+
+    label->setText("Chọn Chọn");
+    EXPECT_GT(label->getContentSize().width, 2 * word.width);
+    label->setWrapWidth(80);
+    EXPECT_EQ(label->getContentSize(), (Size{word.width, 2 * word.height}));
+    label->setArea({200, 0});
+    EXPECT_EQ(label->getContentSize(), (Size{200, word.height}));
+}
+
+TEST_F(TtfLabelTest, TheTintColoursTheLettersAndTheOutlineKeepsItsOwn) {
+    const auto label = addLabel("I", 100);
+    label->setColor(kGreen);
+    label->setOutline(kRed, 6);
+    const Vec2 stem = label->getPosition();
+
+    Canvas canvas;
+    EXPECT_EQ(canvas.colorAt(stem), kGreen);
+    EXPECT_EQ(canvas.colorAt(stem + Vec2{10, 0}), kRed);
+    EXPECT_EQ(canvas.colorAt(stem - Vec2{11, 0}), kRed);
+    EXPECT_EQ(canvas.colorAt(stem + Vec2{16, 0}), kBlack);
+    label->setOpacity(128);
+    EXPECT_NEAR(canvas.colorAt(stem + Vec2{10, 0}).r, 128, 1);
+}
+
+TEST_F(TtfLabelTest, EdgesAreOnePixelWideInALargeWindowOnceAScaleHasSettled) {
+    stage().setFrameSize({720, 1200});
+    stage().setDesignResolution({480, 800}, FitPolicy::FixedWidth);
+    const auto label = addLabel("I", 14);
+    label->setPosition(240.3f, 400.2f);
+    Canvas canvas;
+    canvas.capture();
+    label->setScale(4.3f);
+    canvas.capture();
+
+    const Image image = canvas.capture();
+    int solid = 0;
+    int soft = 0;
+    for (int x = 0; x < image.width; ++x)
+        if (const int level = image.at(x, 600).r; level > 2)
+            ++(level > 252 ? solid : soft);
+    EXPECT_GE(solid, 11);
+    EXPECT_LE(soft, 2);
+}
+
+TEST_F(TtfLabelTest, LabelsOfAnyStyleShareOneBatchAndAPulseFindsItsGlyphsAgain) {
+    addLabel("Уровень", 14)->setOutline(kRed, 2);
+    const auto label = addLabel("1234", 40);
+    const auto drawAt = [&](std::initializer_list<float> scales) {
+        for (const float scale : scales) {
+            label->setScale(scale);
+            ASSERT_EQ(stage().render().getBatches().size(), 1u);
+        }
+    };
+    Texture* atlas = stage().render().getBatches().front().material.texture;
+    drawAt({0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.1f, 1.3f, 1.5f});
+    EXPECT_GT(atlas->takeEditedRows().end, 0);
+    drawAt({1.402f, 1.234f, 0.871f, 0.613f});
+    EXPECT_EQ(atlas->takeEditedRows().end, 0);
+}
+
+TEST_F(TtfLabelTest, AFullAtlasIsReplacedWithoutSpoilingTheFrameInHand) {
+    const auto first = addLabel("I", 100);
+    Canvas canvas;
+    const std::weak_ptr<Texture> firstPage = stage().render().getBatches().front().material.texture->weak_from_this();
+
+    const auto offStage = root.add();
+    offStage->setPositionY(-1000);
+    for (const float size : {220.0f, 230.0f, 240.0f, 250.0f})
+        offStage->add<TtfLabel>("ABCDEFGHJKLMNOPQRSTUVWXYZ", kFont, size)->setOutline(kRed, 4);
+    EXPECT_EQ(canvas.colorAt(first->getPosition()), kWhite);
+
+    offStage->removeFromParent();
+    EXPECT_EQ(canvas.colorAt(first->getPosition()), kWhite);
+    EXPECT_TRUE(firstPage.expired());
+}
+
+TEST_F(TtfLabelTest, OddTextsAndScalesAreHarmlessAndBadFontsAreReported) {
+    const auto label = addLabel("\xff\xfe 漢 \U0001F600\t", 20);
+    for (const float scale : {0.0f, -1.0f, 1e6f}) {
+        label->setScale(scale);
+        EXPECT_FALSE(stage().render().getQuads().empty());
+    }
+    label->removeFromParent();
+
+    const std::string damaged = folder.write("damaged.ttf", "not a font");
+    root.add<TtfLabel>("a", "absent.ttf", 20);
+    root.add<TtfLabel>("a", damaged, 20);
+    EXPECT_TRUE(stage().render().getQuads().empty());
+    EXPECT_THAT(files().getMissing(), testing::UnorderedElementsAre("absent.ttf", damaged));
+}
+
+} // namespace
+} // namespace engine
