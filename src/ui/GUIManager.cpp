@@ -1,0 +1,37 @@
+#include "ui/GUIManager.h"
+
+#include "engine/base/Service.h"
+
+namespace kavrin {
+
+GUIManager& GUIManager::getInstance() {
+    return service<GUIManager>();
+}
+
+// An action waiting on a hidden screen may hold the very node that would run it.
+GUIManager::~GUIManager() {
+    for (const auto& entry : screens)
+        entry.second->cleanUp();
+}
+
+void GUIManager::showGui(BaseGUI& screen, Node* parent, bool dim) {
+    addToListGui(screen);
+    screen.showGUI(parent, dim);
+}
+
+void GUIManager::addToListGui(BaseGUI& screen) {
+    std::erase(listGui, &screen);
+    listGui.push_back(&screen);
+}
+
+void GUIManager::removeFromListGui(BaseGUI& screen) {
+    std::erase(listGui, &screen);
+    screen.hideGUI();
+}
+
+void GUIManager::removeAllGui() {
+    while (BaseGUI* top = getLastGui())
+        removeFromListGui(*top);
+}
+
+} // namespace kavrin

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/Namespace.h"
+#include "engine/text/TtfLabel.h"
+
+namespace kavrin {
+
+/// The game's one outline font, which stands in for the system font too.
+inline constexpr const char* kGameFont = "fonts/tahomabd.ttf";
+
+/// The dark red around captions.
+inline constexpr Color kCaptionOutline{115, 37, 31};
+
+/// A label in the game's font, its lines centred.
+class GameText : public TtfLabel {
+public:
+    GameText(std::string_view content, float size) : TtfLabel(std::string(content), kGameFont, size) {
+        setAlignment(TextAlign::Centre);
+    }
+};
+
+} // namespace kavrin

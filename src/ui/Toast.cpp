@@ -1,0 +1,54 @@
+#include "ui/Toast.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/scene/Stage.h"
+#include "ui/GameText.h"
+#include "ui/LayerMgr.h"
+#include "ui/ScreenUtils.h"
+
+namespace kavrin {
+
+namespace {
+
+constexpr int kToastTag = 11;
+constexpr float kFadeTime = 0.15f;
+constexpr float kExtraWidth = 16;
+constexpr float kFirstExtraHeight = 30;
+constexpr float kLaterExtraHeight = 12;
+
+} // namespace
+
+void Toast::makeToast(float duration, std::string_view text) {
+    GameLayer& layer = *layerMgr->getLayerByIndex(LayerMgr::kToast);
+    auto toast = std::static_pointer_cast<Toast>(layer.getChildByTag(kToastTag));
+    if (toast)
+        toast->setMsg(text);
+    else
+        toast = layer.add<Toast>(text);
+
+    toast->setPosition(viewSize().at(0.5f, 0.2f));
+    toast->setOpacity(0);
+    toast->stopAllActions();
+    toast->runAction(sequence(show(), fadeIn(kFadeTime), delay(duration), fadeOut(kFadeTime), hide()));
+}
+
+Toast::Toast(std::string_view text)
+    : background(add<NineSlice>(ScreenUtils::fileFull("9patch.png"))),
+      label(add<GameText>(text, 20 * viewSize().width / 480)) {
+    setTag(kToastTag);
+    setCascadeOpacity(true);
+    label->setWrapWidth(viewSize().width - 2 * kExtraWidth);
+    fitBackground(kFirstExtraHeight);
+}
+
+void Toast::setMsg(std::string_view text) {
+    label->setText(std::string(text));
+    fitBackground(kLaterExtraHeight);
+}
+
+void Toast::fitBackground(float extraHeight) {
+    const Size size = label->getContentSize();
+    background->setContentSize({size.width + kExtraWidth, size.height + extraHeight});
+}
+
+} // namespace kavrin

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/Namespace.h"
+#include "engine/scene/NineSlice.h"
+
+namespace kavrin {
+
+class GameText;
+
+/// The one passing message near the bottom of the view.
+class Toast : public Node {
+public:
+    /// Shows the text for that many seconds, cutting short a toast that is showing.
+    static void makeToast(float duration, std::string_view text);
+
+    explicit Toast(std::string_view text);
+    void setMsg(std::string_view text);
+
+private:
+    void fitBackground(float extraHeight);
+
+    Ref<NineSlice> background;
+    Ref<GameText> label;
+};
+
+} // namespace kavrin

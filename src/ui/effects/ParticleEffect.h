@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/Namespace.h"
+#include "engine/particles/ParticleSystem.h"
+
+namespace kavrin::ParticleEffect {
+
+/// Starts an additive particle system at (0, 0) of the parent, or of the effect layer. It removes itself when spent.
+Ref<ParticleSystem> create(std::string_view file, Node* parent = nullptr);
+
+} // namespace kavrin::ParticleEffect
