@@ -1,4 +1,5 @@
 #include "engine/base/Service.h"
+#include "support/Player.h"
 
 #include <gtest/gtest.h>
 
@@ -14,5 +15,6 @@ class FreshServices : public testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new FreshServices);
+    Player::onMissing = [](const std::string& name) { ADD_FAILURE() << "The game asked in vain for " << name; };
     return RUN_ALL_TESTS();
 }

@@ -5,7 +5,6 @@
 #include "core/JNIUtils.h"
 #include "core/Navigation.h"
 #include "engine/actions/Actions.h"
-#include "skeleton/Effects.h"
 #include "ui/GUIManager.h"
 #include "ui/GameText.h"
 
@@ -32,12 +31,6 @@ constexpr float kCountSteps = 20;
 void GUIResult::initGUI() {
     const Size view = getContentSize();
     const Size size{0.8f * view.width, 0.76f * view.width};
-    const Vec2 centre = view.at(0.5f, kPanelHeightShare);
-
-    chest = makeEffect("Chest");
-    addChild(chest);
-    chest->setPosition(centre + size.at(0, 0.5f));
-    chest->gotoAndPlay("1");
 
     panel = add<NineSlice>("480_800/bgDialog.png");
     panel->setContentSize(size);
@@ -57,10 +50,6 @@ void GUIResult::initGUI() {
 
     iconNewBest = panel->add<Sprite>("480_800/iconNewBest.png");
     iconNewBest->setPosition(0.83f * size.width, lastRow);
-
-    fireworks = makeEffect("fire_work");
-    addChild(fireworks);
-    fireworks->setPosition(centre + size.at(0, 0.6f));
 }
 
 void GUIResult::addCaption(std::string_view caption, float y, float wait) {
@@ -115,8 +104,6 @@ void GUIResult::dropIn() {
 void GUIResult::celebrate(bool isBest) {
     iconResult->setImage(isBest ? "iconCongrat.png" : "iconGameOver.png", From::File);
     iconNewBest->setVisible(isBest);
-    chest->setVisible(isBest);
-    fireworks->setVisible(isBest);
     if (!isBest) {
         GameSound::playLose();
         return;
@@ -127,7 +114,6 @@ void GUIResult::celebrate(bool isBest) {
     iconNewBest->setScale(10);
     iconNewBest->runAction(
         sequence(delay(kBadgeWait), spawn(exponentialOut(scaleTo(kBadgeTime, 0.5f)), fadeIn(kBadgeTime))));
-    fireworks->gotoAndPlay("run");
 }
 
 void GUIResult::updateResult() {

@@ -21,8 +21,8 @@ constexpr float kBend = 50;
 } // namespace
 
 Paper::Paper(float spreadX, float spreadY, int dirX, int dirY)
-    : StarShower({spreadX, spreadY}, "480_800/stars.png", kBeat),
-      direction{static_cast<float>(dirX), static_cast<float>(dirY)} {}
+    : StarShower({spreadX, spreadY}, "480_800/stars.png", kBeat), direction{static_cast<float>(dirX),
+                                                                            static_cast<float>(dirY)} {}
 
 void Paper::startEffect() {
     start(0, kDuration);

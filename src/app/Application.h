@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/Namespace.h"
+#include "engine/render/Window.h"
+
+namespace kavrin {
+
+/// One run of the game. Whoever hosts it opens the settings, installs a Java back end and gives the stage its frame
+/// size, then launches it and ticks the stage. Its end shuts every service down.
+class Application {
+public:
+    static constexpr Size kDesignResolution{480, 800};
+
+    Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+    ~Application();
+
+    static SurfaceFormat getSurfaceFormat();
+
+    void launch();
+    /// Stops the frames; sounds play out.
+    void enterBackground();
+    void enterForeground();
+};
+
+} // namespace kavrin

@@ -1,0 +1,48 @@
+#include "core/GameClient.h"
+
+#include "app/Screens.h"
+#include "core/GameSound.h"
+#include "engine/base/WallClock.h"
+#include "engine/render/ShaderCache.h"
+#include "engine/render/SpriteSheets.h"
+#include "engine/scene/Stage.h"
+#include "ui/GUIManager.h"
+
+#include <cstdlib>
+
+namespace kavrin {
+
+void GameClient::init() {
+    std::srand(static_cast<unsigned>(static_cast<long long>(wallClock().now())));
+    loadShaders();
+    loadPreferences();
+    initGame();
+    countLaunch();
+    startScoreClient();
+}
+
+void GameClient::loadShaders() {
+    constexpr std::string_view kVertexShader = "shaders/shaderGray.vsh";
+    shaders().load("kShaderGrayProgram", kVertexShader, "shaders/shaderGray.fsh");
+    shaders().load("kShaderNormal", kVertexShader, "shaders/shaderNormal.fsh");
+    shaders().load("kShaderLighter", kVertexShader, "shaders/shaderLighter.fsh");
+}
+
+void GameClient::initGame() {
+    spriteSheets().load("480_800/texture.plist");
+    spriteSheets().load("texture.plist");
+    GameSound::loadSound();
+    Screens::createAll();
+}
+
+void GameClient::update(float dt) {
+    GUIManager::getInstance().backHandled = false;
+    frameDelta = dt;
+    Screens::updateVisible(dt);
+}
+
+void GameClient::endGame() {
+    stage().quit();
+}
+
+} // namespace kavrin

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/Namespace.h"
+#include "engine/scene/Layer.h"
+
+namespace kavrin {
+
+/// The layer that hands every frame to the game client.
+class MainScene : public Layer {
+public:
+    /// Puts the one scene of the game on the stage, with its seven layers, and starts the game client on it.
+    static void run();
+
+    MainScene() { setTicking(true); }
+
+protected:
+    void onFrame(float dt) override;
+};
+
+} // namespace kavrin

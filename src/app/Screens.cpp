@@ -1,0 +1,42 @@
+#include "app/Screens.h"
+
+#include "ui/GUIDialog.h"
+#include "ui/GUIManager.h"
+#include "ui/GUIResult.h"
+
+namespace kavrin::Screens {
+
+namespace {
+
+template <class Screen>
+void update(float dt) {
+    if (Screen* screen = visibleGui<Screen>())
+        screen->update(dt);
+}
+
+template <class Screen>
+bool restart() {
+    Screen* screen = visibleGui<Screen>();
+    if (screen)
+        screen->newGame();
+    return screen != nullptr;
+}
+
+} // namespace
+
+void createAll() {
+    GUIManager& manager = GUIManager::getInstance();
+    manager.create<GUIDialog>();
+    manager.create<GUIResult>();
+}
+
+void updateVisible([[maybe_unused]] float dt) {}
+
+void restartVisible() {
+    const std::initializer_list<bool (*)()> order{};
+    for (const auto tryToRestart : order)
+        if (tryToRestart())
+            return;
+}
+
+} // namespace kavrin::Screens

@@ -1,0 +1,45 @@
+#include "support/Tour.h"
+
+#include "ui/GUIDialog.h"
+#include "ui/GUIResult.h"
+
+#include <stdexcept>
+
+using namespace kavrin;
+
+namespace {
+
+constexpr float kMoveTime = 0.6f;
+constexpr float kDialogTime = 1.5f;
+
+} // namespace
+
+void Tour::play(Player& player) const {
+    if (GUIManager::getInstance().getLastGui() == &screen()) {
+        makeMove(player);
+    } else {
+        player.wait(kDialogTime);
+        if (player.isOnTop<GUIResult>())
+            player.tapButton(GUIResult::Button::NewGame);
+        else if (player.isOnTop<GUIDialog>())
+            player.tapButton(GUIDialog::Button::Ok);
+    }
+    player.wait(kMoveTime);
+}
+
+void Tour::play(Player& player, int moves) const {
+    for (int move = 0; move < moves; ++move)
+        play(player);
+}
+
+const std::vector<Tour>& allTours() {
+    static const std::vector<Tour> tours{};
+    return tours;
+}
+
+const Tour& findTour(std::string_view name) {
+    for (const Tour& tour : allTours())
+        if (tour.name == name)
+            return tour;
+    throw std::invalid_argument("no tour " + std::string(name));
+}
