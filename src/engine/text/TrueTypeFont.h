@@ -22,6 +22,7 @@ struct GlyphStyle {
     /// How far right of a pixel's edge the pen stands.
     int shift = 0;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check mistakes the 0 that a defaulted ordering compares with.
     auto operator<=>(const GlyphStyle&) const = default;
 };
 
