@@ -9,8 +9,8 @@
 
 namespace engine {
 
-/// An argument or a result: void, int, long, or a String as UTF-8.
-using JavaValue = std::variant<std::monostate, std::int32_t, std::int64_t, std::string>;
+/// An argument or a result: void, int, or a String as UTF-8.
+using JavaValue = std::variant<std::monostate, std::int32_t, std::string>;
 
 /// A call of a static method, as in {"com/example/Activity", "vibrate", "(I)V", {2}}.
 struct JavaCall {

@@ -1,0 +1,59 @@
+#include "desktop/Display.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+namespace kavrin {
+
+namespace {
+
+constexpr int kShapeWidth = 3;
+constexpr int kShapeHeight = 5;
+/// Leaves room for the title bar, and for panels that the desktop does not tell of.
+constexpr int kUsablePercent = 90;
+constexpr SDL_Rect kAssumedScreen{0, 0, 1600, 900};
+
+bool isSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+/// Left to itself, SDL settles for a window that nobody can see, and prefers X11, which Wayland desktops blur on HiDPI.
+void chooseDriver() {
+    if (isSet("SDL_VIDEODRIVER"))
+        return;
+    if (!isSet("WAYLAND_DISPLAY") && !isSet("DISPLAY"))
+        throw std::runtime_error("cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, isSet("WAYLAND_DISPLAY") ? "wayland,x11" : "x11", SDL_HINT_OVERRIDE);
+}
+
+} // namespace
+
+Display::Display() {
+    chooseDriver();
+    // SDL's defaults suit a full-screen game; this one is an ordinary window.
+    SDL_SetHint(SDL_HINT_APP_NAME, "Kavrin");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
+}
+
+Display::~Display() {
+    SDL_Quit();
+}
+
+Size Display::getBestWindowSize() const {
+    SDL_Rect screen;
+    if (SDL_GetDisplayUsableBounds(0, &screen) != 0 || SDL_RectEmpty(&screen))
+        screen = kAssumedScreen;
+    const int unit = std::min(screen.w / kShapeWidth, screen.h * kUsablePercent / 100 / kShapeHeight);
+    return {static_cast<float>(unit * kShapeWidth), static_cast<float>(unit * kShapeHeight)};
+}
+
+} // namespace kavrin

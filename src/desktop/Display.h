@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/Namespace.h"
+#include "engine/math/Geometry.h"
+
+namespace kavrin {
+
+/// The connection to the user's desktop. While it lasts, SIGINT and SIGTERM arrive as SDL's quit event.
+class Display {
+public:
+    /// Throws `std::runtime_error` when there is none.
+    Display();
+    ~Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+    /// The largest window of 3:5 that fits the screen, in the desktop's units.
+    Size getBestWindowSize() const;
+};
+
+} // namespace kavrin

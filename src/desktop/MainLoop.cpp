@@ -1,0 +1,81 @@
+#include "desktop/MainLoop.h"
+
+#include "app/Application.h"
+#include "desktop/FramePacer.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Stage.h"
+
+#include <SDL.h>
+
+#include <thread>
+
+namespace kavrin {
+
+namespace {
+
+/// Not every video driver wakes up for a signal.
+constexpr int kBackgroundPollMs = 250;
+
+bool isPlaying() {
+    return !stage().isQuitting() && !stage().isPaused();
+}
+
+} // namespace
+
+MainLoop::MainLoop(Application& application, Window& window)
+    : application(application), window(window),
+      input(stage().getInput(), [&window](Vec2 place) { return window.toScene(place); }) {}
+
+void MainLoop::run() {
+    SDL_GL_SetSwapInterval(1);
+    while (!stage().isQuitting()) {
+        if (stage().isPaused())
+            waitInBackground();
+        else
+            runInForeground();
+    }
+}
+
+void MainLoop::runInForeground() {
+    const float interval = stage().getFrameInterval();
+    FramePacer pacer(interval, FramePacer::Clock::now());
+    while (isPlaying()) {
+        std::this_thread::sleep_until(pacer.getNextTick());
+        pollEvents();
+        for (int ticks = pacer.takeTicks(FramePacer::Clock::now()); ticks > 0 && isPlaying(); --ticks) {
+            input.deliver();
+            stage().tick(interval);
+        }
+        if (isPlaying())
+            window.present();
+    }
+}
+
+void MainLoop::waitInBackground() {
+    SDL_WaitEventTimeout(nullptr, kBackgroundPollMs);
+    pollEvents();
+}
+
+void MainLoop::pollEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT)
+            stage().quit();
+        else if (event.type == SDL_WINDOWEVENT)
+            setMinimised(SDL_GetWindowFlags(window.getHandle()) & SDL_WINDOW_MINIMIZED);
+        else if (!stage().isPaused())
+            input.add(event);
+    }
+}
+
+void MainLoop::setMinimised(bool minimised) {
+    if (minimised == stage().isPaused())
+        return;
+    if (minimised) {
+        input.clear();
+        application.enterBackground();
+    } else {
+        application.enterForeground();
+    }
+}
+
+} // namespace kavrin

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "desktop/DesktopInput.h"
+
+namespace engine {
+class Window;
+} // namespace engine
+
+namespace kavrin {
+
+class Application;
+
+/// Runs a launched application in a window: events, ticks, drawing, and sleep in between.
+class MainLoop {
+public:
+    MainLoop(Application& application, Window& window);
+
+    /// Returns when the game quits, the window is closed or the process is told to end.
+    void run();
+
+private:
+    void runInForeground();
+    void waitInBackground();
+    void pollEvents();
+    void setMinimised(bool minimised);
+
+    Application& application;
+    Window& window;
+    DesktopInput input;
+};
+
+} // namespace kavrin

@@ -1,0 +1,88 @@
+#include "app/Application.h"
+#include "core/Endpoints.h"
+#include "desktop/DesktopJava.h"
+#include "desktop/Display.h"
+#include "desktop/MainLoop.h"
+#include "desktop/Options.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/files/Files.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Stage.h"
+#include "engine/storage/SettingsStore.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+
+namespace kavrin {
+
+namespace {
+
+/// Beside the program in a build folder, under share/ once installed.
+std::string findAssetFolder() {
+    const std::filesystem::path program = programFolder();
+    std::error_code error;
+    for (const auto& folder : {program / "assets", program.parent_path() / "share/kavrin/assets"})
+        if (is_directory(folder, error))
+            return folder;
+    throw std::runtime_error(fmt::format("cannot find the assets folder {}/assets", program.string()));
+}
+
+void applyAddresses(const Options& options) {
+    if (options.server)
+        endpoints().server = *options.server;
+    std::ranges::copy(options.countryServices, endpoints().countryServices.begin());
+}
+
+void setIcon(const Window& window) {
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(IMG_Load(files().fullPath("icon.png").c_str()),
+                                                                        SDL_FreeSurface);
+    if (icon)
+        SDL_SetWindowIcon(window.getHandle(), icon.get());
+    else
+        files().reportMissing("icon.png");
+}
+
+void play(const Options& options) {
+    const std::string assetFolder = findAssetFolder();
+    const Display display;
+    const Size size = options.windowSize.value_or(display.getBestWindowSize());
+    Window window("Kavrin", size, Application::getSurfaceFormat());
+    // Made last, so that the run ends, saved and silent, while the window and the display are still there.
+    Application application;
+
+    files().setAssetFolder(assetFolder);
+    settings().open(options.dataFolder);
+    applyAddresses(options);
+    java().install(std::make_unique<DesktopJava>());
+    setIcon(window);
+    audio().openDevice();
+    // The shape asked for, not the one a tiling window manager grants, decides the layout.
+    stage().setFrameSize(size);
+
+    application.launch();
+    MainLoop(application, window).run();
+}
+
+} // namespace
+
+} // namespace kavrin
+
+int main(int argc, char** argv) {
+    // A server that hangs up fails its request, not the process.
+    std::signal(SIGPIPE, SIG_IGN);
+    try {
+        const auto options = kavrin::Options::parse(argc, argv);
+        if (options.answer)
+            fmt::print("{}", *options.answer);
+        else
+            kavrin::play(options);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        engine::logWarning("kavrin: {}", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "support/TempFolder.h"
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+/// A program that runs beside the test, in an empty folder, with its output kept. It does not outlive this object.
+class ChildProcess {
+public:
+    using Command = std::vector<std::string>;
+
+    /// The command may start with NAME=VALUE words. The developer's own display, sound card and saves are out of reach.
+    explicit ChildProcess(const Command& command);
+    ~ChildProcess();
+
+    /// The exit status, or 128 plus the signal that ended it; nothing if it will not end.
+    std::optional<int> wait();
+    std::optional<int> terminate();
+
+    std::string getOutput() const { return folder.read("stdout"); }
+    std::string getErrors() const { return folder.read("stderr"); }
+    /// Its working and home folder.
+    const TempFolder& getFolder() const { return folder; }
+
+private:
+    TempFolder folder;
+    pid_t id = 0;
+    std::optional<int> status;
+};

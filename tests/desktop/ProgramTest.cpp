@@ -1,0 +1,83 @@
+#include "desktop/ChildProcess.h"
+#include "engine/files/Files.h"
+#include "support/Eventually.h"
+#include "support/LoopbackServer.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace {
+
+using testing::HasSubstr;
+using testing::MatchesRegex;
+using testing::Not;
+
+const std::string kProgram = engine::programFolder() + "/kavrin";
+const std::string kOffscreen = "SDL_VIDEODRIVER=offscreen";
+
+bool hasLaunched(const ChildProcess& game, const std::string& dataFolder = ".local/share/kavrin") {
+    return eventually([&] {
+        return game.getFolder().read(dataFolder + "/settings.json").find("countPlayAllTime") != std::string::npos;
+    });
+}
+
+TEST(Program, AnswersHelpAndVersionWithoutADisplay) {
+    ChildProcess help({kProgram, "--help"});
+    ChildProcess version({kProgram, "--version"});
+    EXPECT_EQ(help.wait(), 0);
+    EXPECT_THAT(help.getOutput(), HasSubstr("--data-dir DIR"));
+    EXPECT_EQ(version.wait(), 0);
+    EXPECT_THAT(version.getOutput(), MatchesRegex("Kavrin [0-9.]+\n"));
+}
+
+TEST(Program, SaysInOneLineWhyItCannotStart) {
+    const TempFolder elsewhere;
+    std::filesystem::copy_file(kProgram, elsewhere.pathOf("kavrin"));
+    const std::pair<ChildProcess::Command, std::string> cases[] = {
+        {{kProgram, "--fly"}, "--fly"},
+        {{kProgram, "--size", "480"}, "--size"},
+        {{kProgram, "--size", "0x800"}, "--size"},
+        {{kProgram, "--size", "480x800px"}, "--size"},
+        {{kProgram, "--size", "480x99999999999"}, "--size"},
+        {{kProgram, "--server", "file:///etc"}, "--server"},
+        {{kProgram, "--country-service=http://a", "--country-service=http://b", "--country-service=http://c"},
+         "--country-service"},
+        {{"HOME=", kProgram}, "--data-dir"},
+        {{kProgram}, "display"},
+        {{"DISPLAY=:none", kProgram}, "display"},
+        {{"SDL_VIDEODRIVER=dummy", kProgram}, "OpenGL"},
+        {{kOffscreen, elsewhere.pathOf("kavrin")}, "assets"},
+    };
+    for (const auto& [command, reason] : cases) {
+        SCOPED_TRACE(testing::PrintToString(command));
+        ChildProcess game(command);
+        EXPECT_EQ(game.wait(), 1);
+        EXPECT_THAT(game.getErrors(), MatchesRegex("kavrin: [^\n]*" + reason + "[^\n]*\n"));
+    }
+}
+
+TEST(Program, QuitsCleanlyOnSigtermWhileItsServersStall) {
+    LoopbackServer server([](const LoopbackServer::Request&) { return LoopbackServer::Reply{.stall = true}; });
+    ChildProcess game({kOffscreen, kProgram, "--data-dir", "my saves", "--server", server.url()});
+    ASSERT_TRUE(hasLaunched(game, "my saves"));
+    ASSERT_TRUE(server.waitForRequests(1));
+
+    EXPECT_EQ(game.terminate(), 0) << game.getErrors();
+    EXPECT_THAT(game.getErrors(), Not(HasSubstr("Missing asset")));
+}
+
+TEST(Program, RunsOnceInstalledEvenWithoutSound) {
+    const TempFolder prefix;
+    ChildProcess install({KAVRIN_CMAKE, "--install", engine::programFolder(), "--prefix", prefix.getPath()});
+    ASSERT_EQ(install.wait(), 0) << install.getErrors();
+    EXPECT_THAT(prefix.read("share/applications/kavrin.desktop"), HasSubstr("Icon=kavrin"));
+    EXPECT_THAT(prefix.read("share/icons/hicolor/256x256/apps/kavrin.png"), HasSubstr("PNG"));
+
+    ChildProcess game({kOffscreen, "SDL_AUDIODRIVER=none-such", prefix.pathOf("bin/kavrin")});
+    ASSERT_TRUE(hasLaunched(game));
+    EXPECT_EQ(game.terminate(), 0) << game.getErrors();
+    EXPECT_THAT(game.getErrors(), Not(HasSubstr("Missing asset")));
+}
+
+} // namespace
