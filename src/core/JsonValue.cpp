@@ -1,6 +1,7 @@
 #include "core/JsonValue.h"
 
-#include <rapidjson/document.h>
+#include "core/Namespace.h"
+#include "engine/files/JsonDocument.h"
 
 namespace kavrin {
 
@@ -10,17 +11,10 @@ const rapidjson::Value& valueOf(const std::shared_ptr<const void>& node) {
     return *static_cast<const rapidjson::Value*>(node.get());
 }
 
-std::string_view textOf(const rapidjson::Value& value) {
-    return {value.GetString(), value.GetStringLength()};
-}
-
 } // namespace
 
 JsonValue JsonValue::parse(std::string_view text) {
-    const auto document = std::make_shared<rapidjson::Document>();
-    if (document->Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size()).HasParseError())
-        return {};
-    return JsonValue(std::shared_ptr<const rapidjson::Value>(document));
+    return JsonValue(std::shared_ptr<const rapidjson::Value>(std::make_shared<JsonDocument>(text)));
 }
 
 bool JsonValue::isObject() const {

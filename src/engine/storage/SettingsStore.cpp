@@ -3,8 +3,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/Service.h"
 #include "engine/files/Files.h"
+#include "engine/files/JsonDocument.h"
 
-#include <rapidjson/document.h>
 #include <rapidjson/prettywriter.h>
 
 #include <unistd.h>
@@ -26,24 +26,20 @@ bool fits(double number) {
     return number >= std::numeric_limits<T>::lowest() && number <= std::numeric_limits<T>::max();
 }
 
-std::string textOf(const rapidjson::Value& value) {
-    return {value.GetString(), value.GetStringLength()};
-}
-
 std::optional<SettingsStore::Values> fromJson(const std::string& json) {
-    rapidjson::Document document;
-    document.Parse<rapidjson::kParseIterativeFlag>(json.data(), json.size());
-    if (document.HasParseError() || !document.IsObject())
+    const JsonDocument document(json);
+    if (!document.IsObject())
         return std::nullopt;
 
     SettingsStore::Values values;
     for (const auto& member : document.GetObject()) {
+        const std::string key(textOf(member.name));
         if (member.value.IsBool())
-            values[textOf(member.name)] = member.value.GetBool();
-        else if (member.value.IsNumber() && std::isfinite(member.value.GetDouble()))
-            values[textOf(member.name)] = member.value.GetDouble();
+            values[key] = member.value.GetBool();
+        else if (member.value.IsNumber())
+            values[key] = member.value.GetDouble();
         else if (member.value.IsString())
-            values[textOf(member.name)] = textOf(member.value);
+            values[key] = std::string(textOf(member.value));
     }
     return values;
 }
