@@ -23,6 +23,8 @@ std::optional<engine::JavaValue> JavaRecorder::callStatic(const engine::JavaCall
     for (const engine::JavaValue& argument : call.arguments)
         arguments.push_back(std::visit(ArgumentText{}, argument));
     calls.push_back(fmt::format("{}({})", call.method, fmt::join(arguments, ", ")));
+    if (onCall)
+        onCall(calls.back());
 
     if (const auto answer = answers.find(call.method); answer != answers.end())
         return answer->second;

@@ -2,6 +2,7 @@
 
 #include "engine/java/JavaBridge.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@ public:
     std::optional<engine::JavaValue> callStatic(const engine::JavaCall& call) override;
 
     std::vector<std::string> calls;
+    /// For a record that must outlast the run.
+    std::function<void(const std::string&)> onCall;
     /// What methods return, by name. A method that should return something and is not listed counts as missing.
     std::map<std::string, engine::JavaValue> answers;
 };

@@ -12,6 +12,7 @@
 #include "engine/storage/SettingsStore.h"
 #include "engine/text/Label.h"
 #include "support/Canvas.h"
+#include "support/JavaRecorder.h"
 
 #include <cstdlib>
 #include <stdexcept>
@@ -22,35 +23,6 @@ namespace {
 
 /// Noon of 1 June 2024. The game seeds its generator from the clock, so a seed is a number of seconds after it.
 constexpr double kEpoch = 1717243200;
-
-class RecordingJava : public JavaBackEnd {
-public:
-    RecordingJava(std::vector<std::string>& callLog, std::map<std::string, JavaValue> results)
-        : log(callLog), answers(std::move(results)) {
-        answers.try_emplace("getDeviceId", std::string(Player::kDeviceId));
-    }
-
-    std::optional<JavaValue> callStatic(const JavaCall& call) override {
-        std::string arguments;
-        for (const JavaValue& argument : call.arguments)
-            arguments += ", " + written(argument);
-        log.push_back(call.method + "(" + arguments.erase(0, 2) + ")");
-
-        if (const auto answer = answers.find(call.method); answer != answers.end())
-            return answer->second;
-        return call.signature.ends_with('V') ? std::optional(JavaValue{}) : std::nullopt;
-    }
-
-private:
-    static std::string written(const JavaValue& value) {
-        if (const auto* number = std::get_if<std::int32_t>(&value))
-            return std::to_string(*number);
-        return std::get<std::string>(value);
-    }
-
-    std::vector<std::string>& log;
-    std::map<std::string, JavaValue> answers;
-};
 
 template <class T>
 void collectVisible(Node& node, std::vector<T*>& found) {
@@ -116,7 +88,10 @@ void Player::launch(const std::function<void()>& prepare) {
     wallClock().setVirtual(now);
     endpoints().server = options.server;
     endpoints().countryServices = options.countryServices;
-    java().install(std::make_unique<RecordingJava>(javaCalls, options.javaAnswers));
+    JavaRecorder& javaSide = JavaRecorder::install();
+    javaSide.answers = options.javaAnswers;
+    javaSide.answers.try_emplace("getDeviceId", std::string(kDeviceId));
+    javaSide.onCall = [this](const std::string& written) { javaCalls.push_back(written); };
     audio().setObserver([this](std::string_view asset) {
         asset.remove_prefix(asset.rfind('/') + 1);
         sounds.emplace_back(asset.substr(0, asset.rfind('.')));

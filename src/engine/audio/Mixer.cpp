@@ -69,7 +69,12 @@ private:
 
 } // namespace
 
-Mixer::Mixer() : thread([this](const std::stop_token& stop) { run(stop); }) {}
+Mixer::Mixer()
+    : thread([this](const std::stop_token& stop) {
+          run(stop);
+          // SDL frees what it keeps for a thread only when the thread is its own.
+          SDL_TLSCleanup();
+      }) {}
 
 void Mixer::play(std::string path) {
     post({std::move(path), std::chrono::steady_clock::now() + kMaxPlayDelay});
