@@ -2,10 +2,14 @@
 
 #include "app/Screens.h"
 #include "core/GameSound.h"
+#include "core/Keys.h"
 #include "engine/base/WallClock.h"
 #include "engine/render/ShaderCache.h"
 #include "engine/render/SpriteSheets.h"
 #include "engine/scene/Stage.h"
+#include "menus/GUILanguage.h"
+#include "menus/GUILoadingGame.h"
+#include "menus/HttpRequestHandler.h"
 #include "ui/GUIManager.h"
 
 #include <cstdlib>
@@ -32,7 +36,16 @@ void GameClient::initGame() {
     spriteSheets().load("480_800/texture.plist");
     spriteSheets().load("texture.plist");
     GameSound::loadSound();
+    HttpRequestHandler::sendLaunchRequests();
     Screens::createAll();
+
+    if (std::exchange(showLanguage, true)) {
+        GUIManager::getInstance().showGui(gui<GUILoadingGame>());
+    } else {
+        GUIManager::getInstance().showGui(gui<GUILanguage>());
+        store(keys::showLanguage, true);
+        flushSettings();
+    }
 }
 
 void GameClient::update(float dt) {

@@ -1,6 +1,9 @@
 #include "core/Navigation.h"
 
 #include "app/Screens.h"
+#include "menus/GUILobby.h"
+#include "menus/GUIMinigames.h"
+#include "menus/GUITop.h"
 #include "ui/GUIDialog.h"
 #include "ui/GUIManager.h"
 
@@ -8,14 +11,17 @@ namespace kavrin::Navigation {
 
 void showLobby() {
     GUIManager::getInstance().removeAllGui();
+    GUIManager::getInstance().showGui(gui<GUILobby>());
 }
 
 void showMiniGames() {
     GUIManager::getInstance().removeAllGui();
+    GUIManager::getInstance().showGui(gui<GUIMinigames>());
 }
 
 void showModePanel() {
     GUIManager::getInstance().removeAllGui();
+    gui<GUITop>().showTop();
 }
 
 void restartVisibleGame() {
@@ -30,8 +36,14 @@ void showNotice(const std::string& text) {
     gui<GUIDialog>().showGUI(text, {}, true);
 }
 
-void topListChanged() {}
+void topListChanged() {
+    if (auto* panel = visibleGui<GUITop>())
+        panel->reloadTopData();
+}
 
-void ownEntryChanged() {}
+void ownEntryChanged() {
+    if (auto* panel = visibleGui<GUITop>())
+        panel->reloadMyData();
+}
 
 } // namespace kavrin::Navigation

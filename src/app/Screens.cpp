@@ -1,5 +1,13 @@
 #include "app/Screens.h"
 
+#include "menus/GUIChangeName.h"
+#include "menus/GUILanguage.h"
+#include "menus/GUILoadingGame.h"
+#include "menus/GUILobby.h"
+#include "menus/GUIMinigames.h"
+#include "menus/GUIRemoveApp.h"
+#include "menus/GUISetting.h"
+#include "menus/GUITop.h"
 #include "ui/GUIDialog.h"
 #include "ui/GUIManager.h"
 #include "ui/GUIResult.h"
@@ -26,6 +34,14 @@ bool restart() {
 
 void createAll() {
     GUIManager& manager = GUIManager::getInstance();
+    manager.create<GUILoadingGame>();
+    manager.create<GUILanguage>();
+    manager.create<GUILobby>();
+    manager.create<GUISetting>();
+    manager.create<GUITop>();
+    manager.create<GUIChangeName>();
+    manager.create<GUIMinigames>();
+    manager.create<GUIRemoveApp>();
     manager.create<GUIDialog>();
     manager.create<GUIResult>();
 }

@@ -48,6 +48,7 @@ void GUIDialog::showGUI(std::string_view text, Callback ok, bool okOnly, Callbac
     okButton->getImage().setImage(okPicture, From::Sheet);
     cancelButton->getImage().setImage(cancelPicture, From::Sheet);
     message->setText(std::string(text));
+    message->shrinkToFit({background->getWidth(), 0.6f * background->getHeight()});
     placeButtons(okOnly);
 
     container->setScale(kPopInScale);

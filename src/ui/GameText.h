@@ -17,6 +17,13 @@ public:
     GameText(std::string_view content, float size) : TtfLabel(std::string(content), kGameFont, size) {
         setAlignment(TextAlign::Centre);
     }
+
+    /// Scales the present text down if it is larger than that.
+    void shrinkToFit(Size room) {
+        const Size size = getContentSize();
+        setScale(
+            std::min(room.width / std::max(size.width, room.width), room.height / std::max(size.height, room.height)));
+    }
 };
 
 } // namespace kavrin

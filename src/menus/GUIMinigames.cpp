@@ -1,0 +1,147 @@
+#include "menus/GUIMinigames.h"
+
+#include "core/BuildSettings.h"
+#include "core/GameClient.h"
+#include "core/JNIUtils.h"
+#include "core/Keys.h"
+#include "core/Navigation.h"
+#include "ui/GUIManager.h"
+#include "ui/GameText.h"
+
+namespace kavrin {
+
+namespace {
+
+constexpr int kGamesButtonId = 19;
+constexpr float kColumnLooseness = 1.8f;
+constexpr float kCaptionDrop = 60;
+constexpr float kBombCaptionDrop = 40;
+constexpr Color kEntryOutline{1, 2, 106, 140};
+constexpr int kMostCountedPlays = 12;
+
+void closeMenu() {
+    GUIManager::getInstance().removeAllGui();
+}
+
+void closeMenuAndResetAdTimer() {
+    game->interstitialTimer = 0;
+    closeMenu();
+}
+
+void countPlay(int& plays, const IntKey& key) {
+    if (plays < kMostCountedPlays)
+        store(key, ++plays);
+}
+
+} // namespace
+
+// Build
+
+void GUIMinigames::initGUI() {
+    buildFrame();
+    addGamesButton(kGamesButtonId).setVisible(false);
+
+    BaseButton& block = *addButton(MiniGame::Block, "iconBlock.png", From::File);
+    block.setPosition(getContentSize().width / 2, getButton(kBackId)->getPositionY() - block.getHeight());
+    block.setVisible(false);
+
+    addEntry(MiniGame::Pop, "iconPop.png", "Burst Tally", kCaptionDrop);
+    addEntry(MiniGame::Twenty, "icon24.png", "Quad Sum", kCaptionDrop);
+    addEntry(MiniGame::Bubble, "iconBubble.png", "Orb Link", kCaptionDrop);
+    addEntry(MiniGame::Drop, "iconDrop.png", "Tally Fall", kCaptionDrop);
+    addEntry(MiniGame::Bomb, "iconGameBomb.png", "Bomb Finder", kBombCaptionDrop);
+    layOutColumn(block.getPositionY(), getColumnPitch(kColumnLooseness));
+}
+
+void GUIMinigames::addEntry(MiniGame entry, std::string_view picture, std::string_view caption, float captionDrop) {
+    BaseButton& button = *addButton(entry, picture, From::File);
+    addToColumn(button);
+
+    Sprite& icon = button.getImage().getImg();
+    icon.setCascadeOpacity(true);
+    const auto label = icon.add<GameText>(caption, 22);
+    label->setOutline(kEntryOutline, 1);
+    label->setPosition(icon.getContentSize().centre() - Vec2{0, captionDrop});
+}
+
+// Input
+
+void GUIMinigames::onButtonRelease(int id, const Touch& touch) {
+    if (id == kBackId || id == kSoundId)
+        ColumnMenu::onButtonRelease(id, touch);
+    else
+        open(MiniGame{id});
+}
+
+void GUIMinigames::onBackKey() {
+    Navigation::showLobby();
+}
+
+void GUIMinigames::open(MiniGame entry) {
+    switch (entry) {
+    case MiniGame::Twenty:
+        return playTwenty();
+    case MiniGame::Bubble:
+        return playBubble();
+    case MiniGame::Drop:
+        return playDrop();
+    case MiniGame::Pop:
+        return playPop();
+    case MiniGame::Bomb:
+        return playBomb();
+    case MiniGame::Block:
+        return playBlock();
+    case MiniGame::Egg:
+        return playEgg();
+    case MiniGame::SiblingApp:
+        return JNIUtils::openApp(build::kSiblingPackageId);
+    }
+}
+
+// The games
+
+void GUIMinigames::playTwenty() {
+    game->loadTwenty();
+    closeMenuAndResetAdTimer();
+    JNIUtils::sendEvent("show_minigame", "1");
+}
+
+void GUIMinigames::playBubble() {
+    game->loadBubble();
+    closeMenuAndResetAdTimer();
+    JNIUtils::sendEvent("show_minigame", "2");
+}
+
+void GUIMinigames::playDrop() {
+    closeMenu();
+    JNIUtils::sendEvent("show_minigame", "3");
+}
+
+void GUIMinigames::playPop() {
+    closeMenu();
+    JNIUtils::sendEvent("show_minigame", "4");
+}
+
+void GUIMinigames::playBomb() {
+    game->loadBomb();
+    closeMenuAndResetAdTimer();
+    JNIUtils::sendEvent("show_minigame", "6");
+    countPlay(game->numPlayBomb, keys::numPlayBomb);
+    flushSettings();
+}
+
+void GUIMinigames::playBlock() {
+    game->loadBlock();
+    closeMenuAndResetAdTimer();
+    JNIUtils::sendEvent("show_game_block", "1");
+    countPlay(game->numPlayBlock, keys::numPlayBlock);
+}
+
+void GUIMinigames::playEgg() {
+    game->loadEgg();
+    closeMenuAndResetAdTimer();
+    JNIUtils::sendEvent("show_minigame", "4");
+    countPlay(game->numPlayEgg, keys::numPlayEgg);
+}
+
+} // namespace kavrin
