@@ -8,6 +8,7 @@ extern "C" int dlclose(void* /*library*/) {
 // NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer asks for this name.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libSDL2-2.0.so\n"
+           "leak:libdbus-1.so\n"
            "leak:_dri.so\n"
            "leak:libEGL_mesa.so\n"
            "leak:libGLX_mesa.so\n";

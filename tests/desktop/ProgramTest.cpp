@@ -59,9 +59,11 @@ TEST(Program, SaysInOneLineWhyItCannotStart) {
 
 TEST(Program, QuitsCleanlyOnSigtermWhileItsServersStall) {
     LoopbackServer server([](const LoopbackServer::Request&) { return LoopbackServer::Reply{.stall = true}; });
-    ChildProcess game({kOffscreen, kProgram, "--data-dir", "my saves", "--server", server.url()});
+    ChildProcess game({kOffscreen, kProgram, "--data-dir", "my saves", "--server", server.url(), "--country-service",
+                       server.url("/first"), "--country-service", server.url("/second")});
     ASSERT_TRUE(hasLaunched(game, "my saves"));
-    ASSERT_TRUE(server.waitForRequests(1));
+    ASSERT_TRUE(server.waitForRequests(4));
+    EXPECT_THAT(server.getTargets(), testing::IsSupersetOf({"/?a=20&v=16", "/first/en?json", "/second/"}));
 
     EXPECT_EQ(game.terminate(), 0) << game.getErrors();
     EXPECT_THAT(game.getErrors(), Not(HasSubstr("Missing asset")));
