@@ -1,0 +1,27 @@
+#include "ballgame/sprites/FlyingBalls.h"
+
+#include "core/GameUtility.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Stage.h"
+
+namespace kavrin {
+
+namespace {
+
+constexpr float kFlightTime = 0.5f;
+constexpr float kSwellTime = 0.2f;
+
+} // namespace
+
+void FlyingBalls::fly(int colour, float side, Vec2 from, Vec2 to, float wait) {
+    GameImage& ball = effectBalls.take(*this);
+    ball.getImg().setPicture(sheetFrame(GameUtility::getResourceBall(colour)));
+    ball.setScale(side / ball.getWidth());
+    ball.setPosition(from);
+
+    const Vec2 swing{mix(0.2f, 1, GameUtility::getRandom()), mix(0.2f, 1, GameUtility::getRandom())};
+    ball.runAction(sequence(delay(wait), sineInOut(bezierTo(kFlightTime, from, viewSize().at(swing.x, swing.y), to)),
+                            scaleBy(kSwellTime, 1.2f), scaleTo(kSwellTime, 0), hide()));
+}
+
+} // namespace kavrin
