@@ -34,7 +34,7 @@ void Armature::advanceTime(float seconds) {
     const float step = seconds > 0 ? seconds : 0;
     const auto event = animation.advanceTime(step);
     applyPoses(step);
-    if (event && events->hasEvent(event->type))
+    if (event)
         events->dispatchEvent(*event);
 }
 

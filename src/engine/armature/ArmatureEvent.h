@@ -11,10 +11,6 @@ enum class ArmatureEventType {
     LoopComplete,
 };
 
-constexpr std::string_view eventName(ArmatureEventType type) {
-    return type == ArmatureEventType::Complete ? "complete" : "loopComplete";
-}
-
 struct ArmatureEvent {
     ArmatureEventType type = ArmatureEventType::Complete;
     std::string_view animation;
@@ -25,7 +21,6 @@ class ArmatureEventSink {
 public:
     virtual ~ArmatureEventSink() = default;
 
-    virtual bool hasEvent(ArmatureEventType type) const = 0;
     virtual void dispatchEvent(const ArmatureEvent& event) = 0;
 };
 

@@ -17,11 +17,17 @@ constexpr std::string_view kBlendWords[] = {"add",       "alpha",   "darken", "d
 /// In the order of `KeyEase`.
 constexpr std::string_view kEaseWords[] = {"linear", "in", "out", "inOut", "back", "burst", "step"};
 
-constexpr std::pair<const char*, PoseChannel> kChannelKeys[] = {
-    {"x", PoseChannel::X},           {"y", PoseChannel::Y},           {"rotation", PoseChannel::Rotation},
-    {"skew", PoseChannel::Skew},     {"scale", PoseChannel::ScaleX},  {"scale", PoseChannel::ScaleY},
-    {"scaleX", PoseChannel::ScaleX}, {"scaleY", PoseChannel::ScaleY}, {"alpha", PoseChannel::Alpha},
-    {"display", PoseChannel::Display}, {"z", PoseChannel::Depth}};
+constexpr std::pair<const char*, PoseChannel> kChannelKeys[] = {{"x", PoseChannel::X},
+                                                                {"y", PoseChannel::Y},
+                                                                {"rotation", PoseChannel::Rotation},
+                                                                {"skew", PoseChannel::Skew},
+                                                                {"scale", PoseChannel::ScaleX},
+                                                                {"scale", PoseChannel::ScaleY},
+                                                                {"scaleX", PoseChannel::ScaleX},
+                                                                {"scaleY", PoseChannel::ScaleY},
+                                                                {"alpha", PoseChannel::Alpha},
+                                                                {"display", PoseChannel::Display},
+                                                                {"z", PoseChannel::Depth}};
 
 template <class Choice>
 Choice readChoice(MarkupElement element, const char* key, std::span<const std::string_view> words, Choice fallback) {

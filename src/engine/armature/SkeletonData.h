@@ -100,7 +100,7 @@ struct ArmatureData {
     std::map<std::string, std::vector<TrackTarget>> targets;
 };
 
-/// The contents of one skeleton file. An armature contains only armatures that come before it.
+/// The contents of one skeleton file: at least one armature, each containing only armatures that come before it.
 struct SkeletonData {
     std::vector<ArmatureData> armatures;
 };

@@ -42,6 +42,8 @@ SkeletonData readSkeleton(MarkupElement root, float scale) {
         if (!partCounts.emplace(armature.name, parts).second)
             throw MarkupError("armature \"{}\" is declared twice", armature.name);
     }
+    if (skeleton.armatures.empty())
+        throw MarkupError("it has no armature");
     return skeleton;
 }
 

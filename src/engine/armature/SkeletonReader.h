@@ -10,4 +10,9 @@ namespace engine {
 std::optional<SkeletonData> readSkeletonXml(std::string_view text, float scale = 1);
 std::optional<SkeletonData> readSkeletonJson(std::string_view text, float scale = 1);
 
+/// Reads a file's text as JSON or as XML, by the file's extension.
+inline std::optional<SkeletonData> readSkeletonFile(std::string_view path, std::string_view text) {
+    return path.ends_with(".json") ? readSkeletonJson(text) : readSkeletonXml(text);
+}
+
 } // namespace engine

@@ -8,18 +8,6 @@ namespace engine {
 
 namespace {
 
-float lengthOf(Vec2 axis) {
-    return std::sqrt(axis.x * axis.x + axis.y * axis.y);
-}
-
-SlotTransform decompose(const Transform& map) {
-    const float skewY = std::atan2(map.xAxis.y, map.xAxis.x);
-    // Most slots are only turned and evenly scaled, which saves the second angle.
-    const bool isTurnOnly = map.yAxis == Vec2{-map.xAxis.y, map.xAxis.x};
-    const float skewX = isTurnOnly ? skewY : std::atan2(-map.yAxis.x, map.yAxis.y);
-    return {map.origin, skewX, skewY, {lengthOf(map.xAxis), lengthOf(map.yAxis)}};
-}
-
 SlotColor colorOf(const Pose& pose) {
     using enum PoseChannel;
     const auto share = [&pose](PoseChannel channel) { return std::clamp(pose[channel], 0.0f, 1.0f); };
@@ -62,7 +50,6 @@ bool Slot::update(const Pose& pose, float seconds) {
     if (!shown)
         return isOrderAffected;
 
-    global = decompose(bone->getGlobal());
     color = colorOf(pose);
     refreshDisplay();
     if (Armature* child = getChildArmature())

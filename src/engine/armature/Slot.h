@@ -9,15 +9,6 @@ namespace engine {
 
 class Armature;
 
-/// Where a slot stands in its armature, y down. The skews are the clockwise turns, in radians, of its upright edge
-/// (`skewX`) and of its level edge (`skewY`).
-struct SlotTransform {
-    Vec2 position;
-    float skewX = 0;
-    float skewY = 0;
-    Vec2 scale{1, 1};
-};
-
 /// Multipliers from 0 to 1.
 struct SlotColor {
     float alpha = 1;
@@ -43,7 +34,8 @@ public:
     const SlotData& getData() const { return *data; }
     const Bone& getBone() const { return *bone; }
     const std::vector<SlotDisplay>& getDisplayList() const { return displays; }
-    const SlotTransform& getGlobal() const { return global; }
+    /// The map from the slot to its armature, y down.
+    const Transform& getGlobal() const { return bone->getGlobal(); }
     float getDepth() const { return depth; }
 
     /// Whether the display index names an entry of the list.
@@ -85,7 +77,6 @@ private:
     std::vector<SlotDisplay> displays;
     std::optional<std::size_t> shown;
 
-    SlotTransform global;
     SlotColor color;
     SlotBlendMode blendMode;
     float depth = 0;

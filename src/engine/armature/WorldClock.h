@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -11,16 +12,14 @@ public:
     virtual void advanceTime(float seconds) = 0;
 };
 
-/// Passes the time that its owner gives it on to its members, which may come and go during a step.
+/// Passes the time that its owner gives it on to its members, for as long as each lives.
 class WorldClock {
 public:
-    void add(Animatable& member);
-    void remove(const Animatable& member);
+    void add(std::weak_ptr<Animatable> member) { members.push_back(std::move(member)); }
     void advanceTime(float seconds);
 
 private:
-    /// A member that left is null until the next step.
-    std::vector<Animatable*> members;
+    std::vector<std::weak_ptr<Animatable>> members;
 };
 
 } // namespace engine
