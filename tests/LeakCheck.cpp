@@ -13,3 +13,9 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libEGL_mesa.so\n"
            "leak:libGLX_mesa.so\n";
 }
+
+// The tests read what the program writes to stderr.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): as above.
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
