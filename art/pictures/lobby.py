@@ -106,10 +106,8 @@ def drop_icon():
 
 
 def bomb_icon():
-    """Taller than its art, because the menu sets this icon's caption closer to the picture's centre."""
     fuse = at(-4, 7, rect(-6, -26, 12, 10, SLATE, 2), stroke("M0-26q0-7 7-8", WHITE_BALL, 2.5), rotate=35)
-    art = game_icon(RED, glow(0, 2, 33, RED, 0.7), fuse, ball(-4, 7, 20, "#474e85"), sparkle(22, -17, 11, GOLD))
-    return Picture(84, 124, art.placed(42, 42))
+    return game_icon(RED, glow(0, 2, 33, RED, 0.7), fuse, ball(-4, 7, 20, "#474e85"), sparkle(22, -17, 11, GOLD))
 
 
 def block_icon():

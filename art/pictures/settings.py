@@ -61,5 +61,5 @@ def declare(assets):
     assets.frame("iconSelect.png", highlight(68, 68, 19))
     assets.frame("iconPlus.png", chip_mark("plus", GREEN))
     assets.frame("iconMinus.png", chip_mark("minus", RED))
-    assets.frame("noSelect.png", Picture(32, 32, well(1, 1, 30, 30, 8, RIM)))
+    assets.frame("noSelect.png", Picture(42, 42, well(7, 7, 28, 28, 8, RIM)))
     assets.frame("iconAutoSelect.png", Picture(32, 32, icon("check", 16, 16, 1.1, BALL_COLORS[2])))

@@ -4,7 +4,7 @@ from toolkit import *
 
 SILVER, BRONZE = "#c9d3ea", "#dd8b52"
 MEDALS = (GOLD, SILVER, BRONZE)
-ROW_TINTS = ("#d18a14", "#6f82c4", "#b5572f")
+ROW_TINTS = ("#9c6410", "#4f609e", "#833c26")
 BADGE_LEVELS = 20
 INK = "#2a1f45"
 

@@ -1,6 +1,7 @@
 #include "menus/ColumnMenu.h"
 
 #include "core/JNIUtils.h"
+#include "skeleton/SkeletalEffects.h"
 
 namespace kavrin {
 
@@ -20,6 +21,9 @@ ColumnMenu::ColumnMenu() {
 void ColumnMenu::buildFrame() {
     JNIUtils::crashlyticSetString("LobbyGUI", "Start Init");
     addBackground("lobby_background.png", From::File);
+    for (const char* effect : {"StarTimer", "no_top", "tile_light", "fire_work"})
+        loadEffect(effect);
+    loadEffectFrom("Chest", "Chest");
 
     corner.push_back(addBackButton(From::Sheet));
     cornerY = corner.front()->getPositionY();

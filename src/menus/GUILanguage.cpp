@@ -10,6 +10,7 @@ namespace kavrin {
 void GUILanguage::initGUI() {
     const Size view = getContentSize();
     addBackground("lobby_background.png", From::File);
+    addImage("logo.png", view.at(0.5f, 0.91f), From::File)->setScale(0.55f);
 
     title = add<GameText>(localizedString("CHOOSE_LANGUAGE"), 24);
     title->setWrapWidth(0.9f * view.width);

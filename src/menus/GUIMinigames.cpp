@@ -15,7 +15,6 @@ namespace {
 constexpr int kGamesButtonId = 19;
 constexpr float kColumnLooseness = 1.8f;
 constexpr float kCaptionDrop = 60;
-constexpr float kBombCaptionDrop = 40;
 constexpr Color kEntryOutline{1, 2, 106, 140};
 constexpr int kMostCountedPlays = 12;
 
@@ -45,15 +44,15 @@ void GUIMinigames::initGUI() {
     block.setPosition(getContentSize().width / 2, getButton(kBackId)->getPositionY() - block.getHeight());
     block.setVisible(false);
 
-    addEntry(MiniGame::Pop, "iconPop.png", "Burst Tally", kCaptionDrop);
-    addEntry(MiniGame::Twenty, "icon24.png", "Quad Sum", kCaptionDrop);
-    addEntry(MiniGame::Bubble, "iconBubble.png", "Orb Link", kCaptionDrop);
-    addEntry(MiniGame::Drop, "iconDrop.png", "Tally Fall", kCaptionDrop);
-    addEntry(MiniGame::Bomb, "iconGameBomb.png", "Bomb Finder", kBombCaptionDrop);
+    addEntry(MiniGame::Pop, "iconPop.png", "Burst Tally");
+    addEntry(MiniGame::Twenty, "icon24.png", "Quad Sum");
+    addEntry(MiniGame::Bubble, "iconBubble.png", "Orb Link");
+    addEntry(MiniGame::Drop, "iconDrop.png", "Tally Fall");
+    addEntry(MiniGame::Bomb, "iconGameBomb.png", "Bomb Finder");
     layOutColumn(block.getPositionY(), getColumnPitch(kColumnLooseness));
 }
 
-void GUIMinigames::addEntry(MiniGame entry, std::string_view picture, std::string_view caption, float captionDrop) {
+void GUIMinigames::addEntry(MiniGame entry, std::string_view picture, std::string_view caption) {
     BaseButton& button = *addButton(entry, picture, From::File);
     addToColumn(button);
 
@@ -61,7 +60,7 @@ void GUIMinigames::addEntry(MiniGame entry, std::string_view picture, std::strin
     icon.setCascadeOpacity(true);
     const auto label = icon.add<GameText>(caption, 22);
     label->setOutline(kEntryOutline, 1);
-    label->setPosition(icon.getContentSize().centre() - Vec2{0, captionDrop});
+    label->setPosition(icon.getContentSize().centre() - Vec2{0, kCaptionDrop});
 }
 
 // Input

@@ -15,7 +15,7 @@ public:
 
 private:
     void initGUI() override;
-    void addEntry(MiniGame entry, std::string_view picture, std::string_view caption, float captionDrop);
+    void addEntry(MiniGame entry, std::string_view picture, std::string_view caption);
 
     void onButtonRelease(int id, const Touch& touch) override;
     void onBackKey() override;

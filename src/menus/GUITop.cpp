@@ -9,6 +9,7 @@
 #include "menus/OwnEntryBox.h"
 #include "menus/TopCell.h"
 #include "menus/TopWelcome.h"
+#include "skeleton/SkeletalEffects.h"
 #include "ui/GUIManager.h"
 #include "ui/GameText.h"
 
@@ -43,6 +44,11 @@ void GUITop::initGUI() {
 
 void GUITop::addHeading() {
     const Vec2 top = getContentSize().at(0.5f, 1);
+    const auto trophy = makeJsonEffect("effect/top/fx_result_win");
+    addChild(trophy);
+    trophy->setPosition(top - Vec2{0, 330});
+    trophy->setScale(0.6f);
+    trophy->gotoAndPlay("fx_result_win_idle", 0, -1, 0);
 
     title = add<GameText>("", 22);
     title->setOutline(kTitleOutline, 2);

@@ -1,0 +1,199 @@
+#include "menus/GUITop.h"
+
+#include "core/GameClient.h"
+#include "core/Keys.h"
+#include "core/Localization.h"
+#include "core/Navigation.h"
+#include "menus/GUIChangeName.h"
+#include "menus/GUILobby.h"
+#include "support/LoopbackServer.h"
+#include "support/MenuRoutes.h"
+#include "ui/GUIDialog.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+using namespace kavrin;
+using testing::ElementsAre;
+
+namespace {
+
+using Request = LoopbackServer::Request;
+
+std::string jsonString(std::string_view text) {
+    std::string written;
+    for (const char letter : text)
+        written += letter == '"' ? "\\\"" : std::string(1, letter);
+    return '"' + written + '"';
+}
+
+/// A score server whose every list holds 20 players. The one under test takes place `rank` once they have submitted.
+class ScoreServer {
+public:
+    explicit ScoreServer(int ownRank) : rank(ownRank) {}
+
+    std::string url() const { return server.url(); }
+
+    std::vector<std::string> getSubmissions() const {
+        std::vector<std::string> submissions;
+        for (Request request : server.getRequests())
+            if (request.query["sa"] == "1")
+                submissions.push_back(request.query["gid"] + " " + request.query["score"] + " " +
+                                      request.query["name"]);
+        return submissions;
+    }
+
+private:
+    LoopbackServer::Reply answer(Request request) {
+        const std::string list = request.query["gid"];
+        if (request.query["sa"] == "1")
+            own[list] =
+                fmt::format(R"({{"name":{},"score":"{}","id":"{}","top_position":{}}})",
+                            jsonString(request.query["name"]), request.query["score"], request.query["id"], rank);
+
+        std::vector<std::string> rows;
+        for (int place = 1; place <= 20; ++place)
+            rows.push_back(place == rank && own.contains(list)
+                               ? own[list]
+                               : fmt::format(R"({{"name":"Rival {}","score":"{}"}})", place, 21000 - 1000 * place));
+        return {fmt::format(R"({{"status":"OK","gid":"{}","user":{},"users":[{}]}})", list,
+                            own.contains(list) ? own[list] : "null", fmt::join(rows, ","))};
+    }
+
+    int rank;
+    std::map<std::string, std::string> own;
+    LoopbackServer server{[this](const Request& request) { return answer(request); }};
+};
+
+void openPanel(Player& player, LobbyMode mode) {
+    player.waitForReplies();
+    chooseMode(player, mode);
+    player.waitForReplies();
+}
+
+/// Ends when the server has confirmed the name.
+void enterName(Player& player, const std::string& name) {
+    player.tapPicture("btnTop.png");
+    player.type(name);
+    player.tapPicture("btnOk.png");
+    player.waitForReplies();
+    ASSERT_TRUE(player.isOnTop<GUIDialog>());
+    player.wait(0.5f);
+    player.tapButton(GUIDialog::Button::Ok);
+}
+
+std::ptrdiff_t countTexts(const Player& player, const std::string& text) {
+    return std::ranges::count(player.getTexts(), text);
+}
+
+} // namespace
+
+TEST(GUITop, AServerThatNeverAnswersLeavesTheListEmptyAndHoldsNothingUp) {
+    const LoopbackServer silent([](const Request&) { return LoopbackServer::Reply{.stall = true}; });
+    Player player({.server = silent.url(), .countryServices = {silent.url(), silent.url()}});
+    chooseMode(player, LobbyMode::Time);
+    EXPECT_THAT(player.getTexts(),
+                ElementsAre("Time Mode", localizedString("NO_DATA"), "No Name", "Best: 0", "Rank: ----"));
+
+    player.tapPicture("btnPlay.png");
+    EXPECT_FALSE(gui<GUITop>().isShown());
+    game->highscoreTime = 35;
+    Navigation::showModePanel();
+    EXPECT_TRUE(player.showsText("Time Mode") && player.showsText("Best: 35"));
+    player.tapPicture("btnBack.png");
+    EXPECT_TRUE(player.isOnTop<GUILobby>());
+}
+
+TEST(GUITop, TheListFillsFromTheServerAndScrolls) {
+    const ScoreServer server(4);
+    Player player({.server = server.url()});
+    openPanel(player, LobbyMode::Normal);
+    EXPECT_FALSE(player.showsText(localizedString("NO_DATA")));
+    EXPECT_TRUE(player.showsText("Rival 1") && player.showsText("20.000") && player.showsPicture("level19.png"));
+    EXPECT_TRUE(player.showsPicture("rank3.png") && player.showsPicture("bgCell3.png"));
+    EXPECT_FALSE(player.showsText("3"));
+    EXPECT_TRUE(player.showsText("4"));
+
+    for (int drags = 0; drags < 3; ++drags)
+        player.drag({240, 250}, {240, 600});
+    player.wait(2);
+    EXPECT_TRUE(player.showsText("Rival 20"));
+    EXPECT_FALSE(player.showsPicture("rank1.png") || player.showsPicture("bgCell1.png"));
+}
+
+TEST(GUITop, ANameTravelsToTheServerAndBackIntoTheList) {
+    const std::pair<std::string, std::string> typedAndShown[]{
+        {"Đặng Thư", "Đặng Thư"},
+        {"Дмитрий", "Дмитрий"},
+        {"a&score=9%20\"'😀", "a&score=9%20\"'😀"},
+        {"   ", "   "},
+        {"Ярослав Мудрый", "Ярослав М..."},
+        {std::string(500, 'W'), std::string(18, 'W') + "..."},
+    };
+    for (const auto& [typed, shown] : typedAndShown) {
+        SCOPED_TRACE(shown);
+        const ScoreServer server(4);
+        Player player({.server = server.url(), .prepare = [] { store(keys::highscore, 70); }});
+        openPanel(player, LobbyMode::Normal);
+        enterName(player, typed);
+
+        EXPECT_THAT(server.getSubmissions(), ElementsAre("kavrin4_normal 70 " + typed));
+        EXPECT_EQ(countTexts(player, shown), 2);
+        EXPECT_EQ(player.findPictures("bgCell1.png").size(), 2u);
+        EXPECT_TRUE(player.showsText("Rank: 4") && player.showsPicture("btnEdit.png"));
+        EXPECT_EQ(load(keys::namePlayer), typed);
+    }
+}
+
+TEST(GUITop, ANameFromAnotherModeEntersTheNormalListToo) {
+    const ScoreServer server(20);
+    Player player({.server = server.url(), .prepare = [] {
+                       store(keys::highscore, 70);
+                       store(keys::highscoreTime, 45);
+                   }});
+    openPanel(player, LobbyMode::Time);
+    enterName(player, "Ann");
+    EXPECT_THAT(server.getSubmissions(), ElementsAre("kavrin4_time 45 Ann", "kavrin4_normal 70 Ann"));
+    EXPECT_TRUE(player.showsText("Rank: 20"));
+    EXPECT_FALSE(player.showsPicture("youAreTop.png"));
+}
+
+TEST(GUITop, TheNameDialogRefusesAnEmptyNameAndClosesOnlyByItsButtons) {
+    const ScoreServer server(4);
+    Player player({.server = server.url()});
+    openPanel(player, LobbyMode::Normal);
+    player.tapPicture("btnTop.png");
+    player.tapPicture("btnOk.png");
+    player.wait(0.5f);
+    EXPECT_TRUE(player.showsText(localizedString("NEED_INPUT_NAME")));
+
+    player.type("Ann");
+    player.pressBack();
+    player.tapPicture("btnPlay.png");
+    ASSERT_TRUE(player.isOnTop<GUIChangeName>());
+    player.tapPicture("btnClose.png");
+    player.waitForReplies();
+    EXPECT_TRUE(player.isOnTop<GUITop>());
+    EXPECT_THAT(server.getSubmissions(), ElementsAre());
+    EXPECT_EQ(game->namePlayer, "");
+}
+
+TEST(GUITop, AHighRankIsWelcomedOncePerModeAndLaunch) {
+    const ScoreServer server(19);
+    Player player({.server = server.url()});
+    openPanel(player, LobbyMode::Normal);
+    enterName(player, "Ann");
+    player.restart([] { store(keys::top(0), 25); });
+
+    openPanel(player, LobbyMode::Normal);
+    player.wait(1);
+    EXPECT_TRUE(player.showsPicture("youAreTop.png") && player.showsText("Welcome top 19 Server"));
+    EXPECT_TRUE(player.showsText("Rank: 19(+6)"));
+
+    openPanel(player, LobbyMode::Normal);
+    EXPECT_FALSE(player.showsPicture("youAreTop.png"));
+
+    chooseMode(player, LobbyMode::Time);
+    player.waitForReplies();
+    EXPECT_TRUE(player.showsPicture("youAreTop.png"));
+}
