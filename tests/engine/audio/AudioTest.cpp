@@ -64,6 +64,13 @@ TEST_F(AudioTest, MixesSeveralEffectsAndSurvivesBadFiles) {
     EXPECT_TRUE(eventually([&] { return heard(3000); }));
 }
 
+TEST_F(AudioTest, PlaysMp3) {
+    audio().openDevice();
+    ASSERT_TRUE(eventually([&] { return heard(0); }));
+    audio().play(programFolder() + "/assets/sounds/mobile/Win.mp3");
+    EXPECT_TRUE(eventually([&] { return folder.read("output").find_first_not_of('\0') != std::string::npos; }));
+}
+
 TEST_F(AudioTest, WithoutADevicePlaysAreObservedAndMissingFilesReported) {
     std::vector<std::string> played;
     audio().setObserver([&](std::string_view asset) { played.emplace_back(asset); });
