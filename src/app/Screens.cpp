@@ -8,6 +8,8 @@
 #include "menus/GUIRemoveApp.h"
 #include "menus/GUISetting.h"
 #include "menus/GUITop.h"
+#include "numbers/drop/GUIMerge.h"
+#include "numbers/pop/GUIPop.h"
 #include "ui/GUIDialog.h"
 #include "ui/GUIManager.h"
 #include "ui/GUIResult.h"
@@ -42,14 +44,22 @@ void createAll() {
     manager.create<GUIChangeName>();
     manager.create<GUIMinigames>();
     manager.create<GUIRemoveApp>();
+    manager.create<GUIMerge>();
+    manager.create<GUIPop>();
     manager.create<GUIDialog>();
     manager.create<GUIResult>();
 }
 
-void updateVisible([[maybe_unused]] float dt) {}
+void updateVisible(float dt) {
+    update<GUIMerge>(dt);
+    update<GUIPop>(dt);
+}
 
 void restartVisible() {
-    const std::initializer_list<bool (*)()> order{};
+    const std::initializer_list<bool (*)()> order{
+        restart<GUIMerge>,
+        restart<GUIPop>,
+    };
     for (const auto tryToRestart : order)
         if (tryToRestart())
             return;

@@ -5,6 +5,8 @@
 #include "core/JNIUtils.h"
 #include "core/Keys.h"
 #include "core/Navigation.h"
+#include "numbers/drop/GUIMerge.h"
+#include "numbers/pop/GUIPop.h"
 #include "ui/GUIManager.h"
 #include "ui/GameText.h"
 
@@ -113,11 +115,13 @@ void GUIMinigames::playBubble() {
 
 void GUIMinigames::playDrop() {
     closeMenu();
+    gui<GUIMerge>().showGUI();
     JNIUtils::sendEvent("show_minigame", "3");
 }
 
 void GUIMinigames::playPop() {
     closeMenu();
+    gui<GUIPop>().showGUI();
     JNIUtils::sendEvent("show_minigame", "4");
 }
 

@@ -33,7 +33,10 @@ void Tour::play(Player& player, int moves) const {
 }
 
 const std::vector<Tour>& allTours() {
-    static const std::vector<Tour> tours{};
+    static const std::vector<Tour> tours{
+        dropTour(),
+        popTour(),
+    };
     return tours;
 }
 

@@ -32,3 +32,5 @@ const std::vector<Tour>& allTours();
 const Tour& findTour(std::string_view name);
 
 // One to a game, in tours/.
+Tour dropTour();
+Tour popTour();

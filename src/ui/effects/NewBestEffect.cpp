@@ -1,0 +1,54 @@
+#include "ui/effects/NewBestEffect.h"
+
+#include "engine/actions/Actions.h"
+#include "skeleton/SkeletalEffects.h"
+
+namespace kavrin {
+
+namespace {
+
+constexpr float kFadeTime = 0.5f;
+constexpr int kDimOpacity = 100;
+constexpr float kDimTime = 2.5f;
+constexpr Vec2 kCastOffset{0, 50};
+
+} // namespace
+
+NewBestEffect::NewBestEffect(Vec2 place, Style style) {
+    if (style == Style::Dimmed)
+        dimLayer = add<ColorLayer>(kBlack);
+    lights.push_back(addEffect(*this, "tile_light", place));
+    if (style == Style::Cast)
+        lights.push_back(addEffect(*this, "cast_skill_vua_le_hoi", place + kCastOffset));
+    badge = add<Sprite>();
+    badge->setPosition(place);
+    clear();
+}
+
+void NewBestEffect::play(std::string_view badgeFile) {
+    cleanUp();
+    for (const auto& part : getChildren())
+        part->setVisible(true);
+
+    if (dimLayer) {
+        dimLayer->setOpacity(0);
+        dimLayer->runAction(sequence(fadeTo(kFadeTime, kDimOpacity), delay(kDimTime), fadeOut(kFadeTime), hide()));
+    }
+    for (const auto& light : lights) {
+        light->gotoAndPlay("run", kFadeTime, -1, 1);
+        light->hideWhenComplete();
+    }
+    badge->setPicture(pictureFile(badgeFile));
+    badge->setOpacity(0);
+    badge->setScale(6);
+    badge->runAction(fadeIn(kFadeTime));
+    badge->runAction(sequence(bounceOut(scaleTo(0.6f, 1.5f)), delay(2), fadeOut(kFadeTime), hide()));
+}
+
+void NewBestEffect::clear() {
+    cleanUp();
+    for (const auto& part : getChildren())
+        part->setVisible(false);
+}
+
+} // namespace kavrin
