@@ -5,6 +5,7 @@
 #include "core/JNIUtils.h"
 #include "core/Navigation.h"
 #include "engine/actions/Actions.h"
+#include "skeleton/SkeletalEffects.h"
 #include "ui/GUIManager.h"
 #include "ui/GameText.h"
 
@@ -31,6 +32,10 @@ constexpr float kCountSteps = 20;
 void GUIResult::initGUI() {
     const Size view = getContentSize();
     const Size size{0.8f * view.width, 0.76f * view.width};
+    const Vec2 centre = view.at(0.5f, kPanelHeightShare);
+
+    chest = addEffect(*this, "Chest", centre + size.at(0, 0.5f));
+    chest->gotoAndPlay("1");
 
     panel = add<NineSlice>("480_800/bgDialog.png");
     panel->setContentSize(size);
@@ -50,6 +55,8 @@ void GUIResult::initGUI() {
 
     iconNewBest = panel->add<Sprite>("480_800/iconNewBest.png");
     iconNewBest->setPosition(0.83f * size.width, lastRow);
+
+    fireworks = addEffect(*this, "fire_work", centre + size.at(0, 0.6f));
 }
 
 void GUIResult::addCaption(std::string_view caption, float y, float wait) {
@@ -104,6 +111,8 @@ void GUIResult::dropIn() {
 void GUIResult::celebrate(bool isBest) {
     iconResult->setImage(isBest ? "iconCongrat.png" : "iconGameOver.png", From::File);
     iconNewBest->setVisible(isBest);
+    chest->setVisible(isBest);
+    fireworks->setVisible(isBest);
     if (!isBest) {
         GameSound::playLose();
         return;
@@ -114,6 +123,7 @@ void GUIResult::celebrate(bool isBest) {
     iconNewBest->setScale(10);
     iconNewBest->runAction(
         sequence(delay(kBadgeWait), spawn(exponentialOut(scaleTo(kBadgeTime, 0.5f)), fadeIn(kBadgeTime))));
+    fireworks->gotoAndPlay("run");
 }
 
 void GUIResult::updateResult() {
