@@ -10,6 +10,7 @@
 #include "menus/GUITop.h"
 #include "numbers/drop/GUIMerge.h"
 #include "numbers/pop/GUIPop.h"
+#include "numbers/twenty/GUIGameTwenty.h"
 #include "ui/GUIDialog.h"
 #include "ui/GUIManager.h"
 #include "ui/GUIResult.h"
@@ -46,17 +47,20 @@ void createAll() {
     manager.create<GUIRemoveApp>();
     manager.create<GUIMerge>();
     manager.create<GUIPop>();
+    manager.create<GUIGameTwenty>();
     manager.create<GUIDialog>();
     manager.create<GUIResult>();
 }
 
 void updateVisible(float dt) {
+    update<GUIGameTwenty>(dt);
     update<GUIMerge>(dt);
     update<GUIPop>(dt);
 }
 
 void restartVisible() {
     const std::initializer_list<bool (*)()> order{
+        restart<GUIGameTwenty>,
         restart<GUIMerge>,
         restart<GUIPop>,
     };

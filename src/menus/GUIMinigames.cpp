@@ -7,6 +7,7 @@
 #include "core/Navigation.h"
 #include "numbers/drop/GUIMerge.h"
 #include "numbers/pop/GUIPop.h"
+#include "numbers/twenty/GUIGameTwenty.h"
 #include "ui/GUIManager.h"
 #include "ui/GameText.h"
 
@@ -104,6 +105,7 @@ void GUIMinigames::open(MiniGame entry) {
 void GUIMinigames::playTwenty() {
     game->loadTwenty();
     closeMenuAndResetAdTimer();
+    gui<GUIGameTwenty>().showGui();
     JNIUtils::sendEvent("show_minigame", "1");
 }
 

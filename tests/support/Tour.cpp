@@ -36,6 +36,7 @@ const std::vector<Tour>& allTours() {
     static const std::vector<Tour> tours{
         dropTour(),
         popTour(),
+        twentyTour(),
     };
     return tours;
 }

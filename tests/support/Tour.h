@@ -34,3 +34,4 @@ const Tour& findTour(std::string_view name);
 // One to a game, in tours/.
 Tour dropTour();
 Tour popTour();
+Tour twentyTour();

@@ -1,0 +1,310 @@
+#include "numbers/twenty/GUIGameTwenty.h"
+
+#include "core/BuildSettings.h"
+#include "core/GameClient.h"
+#include "core/GameSound.h"
+#include "core/GameUtility.h"
+#include "core/JNIUtils.h"
+#include "core/Keys.h"
+#include "core/Navigation.h"
+#include "engine/actions/Actions.h"
+#include "numbers/twenty/GroupNumber.h"
+#include "numbers/twenty/TwentyBoardView.h"
+#include "numbers/twenty/TwentyEffects.h"
+#include "numbers/twenty/TwentyPanel.h"
+#include "numbers/twenty/TwentyTutorial.h"
+#include "ui/GUIManager.h"
+#include "ui/GUIResult.h"
+#include "ui/ScorePanel.h"
+#include "ui/effects/NewBestEffect.h"
+
+namespace kavrin {
+
+namespace {
+
+constexpr Color kBackdrop{50, 50, 50};
+constexpr Color kPanelColor{25, 25, 25};
+constexpr Color kTimerColor{255, 0, 0};
+constexpr ScorePanel::Style kPanelStyle{.size = {100, 30}, .captionSize = 10, .valueSize = 14};
+
+constexpr float kEndShakeTime = 1;
+constexpr float kEndCoinTime = 1;
+/// A visit longer than this ends in an advertisement.
+constexpr float kAdFreeSeconds = 120;
+constexpr int kLeaderboard = 0;
+
+} // namespace
+
+// Build
+
+GUIGameTwenty::GUIGameTwenty() {
+    enableBackKey();
+}
+
+void GUIGameTwenty::initGUI() {
+    addBackground("bgWhite.png", From::File)->setColor(kBackdrop);
+    addButtons();
+    addScores();
+    const TwentyGeometry geometry(getContentSize(), addTimerBar());
+
+    rules.emplace(geometry, static_cast<TwentyListener&>(*this));
+    board = add<TwentyBoardView>(*rules, kBackdrop);
+    effects = add<TwentyEffects>(geometry);
+    panel = add<TwentyPanel>(*this, Button::Ok);
+    newBest = add<NewBestEffect>(getContentSize().at(0.5f, 0.6f), NewBestEffect::Style::Cast);
+    tutorial = add<TwentyTutorial>(geometry, [this] { newGame(); });
+}
+
+void GUIGameTwenty::addButtons() {
+    BaseButton& back = *addButton(Button::Back, "btnBack.png", From::File);
+    back.setPosition(getContentSize().at(1, 1) - Vec2{0.6f * back.getWidth(), 0.8f * back.getHeight()});
+
+    BaseButton& sound = soundButton.addTo(*this, Button::Sound, From::File);
+    sound.placeLeftOf(back);
+    BaseButton& download = *addButton(Button::Download, "btnDownload.png", From::File);
+    download.setPosition(back.getPosition() - Vec2{1.2f * download.getWidth(), 0});
+    BaseButton& leaderboard = *addButton(Button::Leaderboard, "btnTop.png", From::File);
+    leaderboard.placeLeftOf(sound);
+    for (BaseButton* notOnOffer : {&sound, &download, &leaderboard})
+        notOnOffer->setVisible(false);
+}
+
+void GUIGameTwenty::addScores() {
+    const float y = getButton(Button::Back)->getPositionY();
+    topBadge = add<GroupNumber>();
+    const float badgeWidth = topBadge->getContentSize().width;
+    topBadge->setScale(0.5f);
+    topBadge->setPosition(0.4f * badgeWidth, y);
+
+    const auto addPanel = [&](std::string_view caption, float x) {
+        auto box = add<ScorePanel>("480_800/bgNumber.png", caption, kPanelStyle);
+        box->setColor(kPanelColor);
+        box->setPosition(x, y);
+        return box;
+    };
+    const float panelWidth = kPanelStyle.size.width;
+    scorePanel = addPanel("SCORE", topBadge->getPositionX() + 0.25f * badgeWidth + 0.6f * panelWidth);
+    bestPanel = addPanel("BEST", scorePanel->getPositionX() + 1.2f * panelWidth);
+}
+
+/// Answers with the height of the bar's lower edge.
+float GUIGameTwenty::addTimerBar() {
+    const BaseButton& back = *getButton(Button::Back);
+    const float width = getContentSize().width;
+    const float height = 0.035f * width;
+    const float bottom = back.getPositionY() - back.getHeight() - height;
+
+    const auto addBar = [&](std::string_view picture) {
+        auto bar = addImage(picture, {0, bottom}, From::File);
+        bar->setAnchorPointImage({0, 0});
+        bar->setWidth(width);
+        bar->setHeight(height);
+        return bar;
+    };
+    addBar("bgDark.png");
+    timerBar = addBar("bgWhite.png");
+    timerBar->setColor(kTimerColor);
+    return bottom;
+}
+
+// Start
+
+void GUIGameTwenty::showGui() {
+    GUIManager::getInstance().showGui(*this);
+    if (game->firstTimeTwenty)
+        doTutorial();
+    else if (const auto save = TwentySave::read())
+        newGame(*save);
+    else
+        newGame();
+}
+
+void GUIGameTwenty::newGame() {
+    tutorial->stop();
+    rules->newGame();
+    newBestShown = false;
+    showStart();
+}
+
+void GUIGameTwenty::newGame(const TwentySave& save) {
+    tutorial->stop();
+    rules->newGame(save);
+    newBestShown = save.score >= game->highscoreSumTwenty;
+    showStart();
+}
+
+void GUIGameTwenty::doTutorial() {
+    newGame(TwentyTutorial::getBoard());
+    tutorial->doTutorial(rules->startTutorial());
+    game->firstTimeTwenty = false;
+    store(IntKey{keys::firstTimeTwenty.name}, 0);
+    flushSettings();
+}
+
+void GUIGameTwenty::showStart() {
+    stopAllActions();
+    panel->dismiss();
+    newBest->clear();
+    effects->clear();
+    board->effectNewGame();
+    timerBar->setWidth(getContentSize().width);
+    updateScore();
+    updateScoreSum();
+}
+
+// Input
+
+bool GUIGameTwenty::onTouchBegan(const Touch& touch) {
+    rules->pickUp(touch.location);
+    board->refresh();
+    return BaseGUI::onTouchBegan(touch);
+}
+
+void GUIGameTwenty::onTouchMoved(const Touch& touch) {
+    rules->dragTo(touch.location);
+    board->refresh();
+}
+
+void GUIGameTwenty::onTouchEnded(const Touch& touch) {
+    BaseGUI::onTouchEnded(touch);
+    letGo();
+}
+
+void GUIGameTwenty::onTouchCancelled(const Touch& touch) {
+    BaseGUI::onTouchCancelled(touch);
+    letGo();
+}
+
+void GUIGameTwenty::letGo() {
+    if (!isShown() || rules->getPhase() != TwentyPhase::Playing)
+        return;
+    rules->release();
+    board->refresh();
+    saveGame();
+}
+
+void GUIGameTwenty::onButtonRelease(int id, const Touch& /*touch*/) {
+    GameSound::playClick();
+    switch (Button{id}) {
+    case Button::Back:
+        return pressBack();
+    case Button::Sound:
+        return soundButton.toggle();
+    case Button::Leaderboard:
+        return JNIUtils::submitScore(game->highscoreTwenty, kLeaderboard);
+    case Button::Ok:
+        return panel->hideNewNumber(topBadge->getPosition(), [this] { showNextNumber(); });
+    case Button::Download:
+        return JNIUtils::openApp(build::kTwentyPackageId);
+    }
+}
+
+void GUIGameTwenty::onBackKey() {
+    tutorial->stop();
+    saveGame();
+    Navigation::showMiniGames();
+    if (game->interstitialTimer > kAdFreeSeconds)
+        JNIUtils::showAdsFull();
+}
+
+// Play
+
+void GUIGameTwenty::update(float dt) {
+    game->interstitialTimer += dt;
+    rules->update(dt);
+    board->refresh();
+    board->updateCoins(dt);
+    timerBar->setWidth(rules->getTimeLeft() * getContentSize().width);
+}
+
+void GUIGameTwenty::onRowEntered() {
+    GameSound::playMove();
+    board->shiftForNewRow();
+}
+
+void GUIGameTwenty::onTileLanded() {
+    GameSound::playHit();
+}
+
+void GUIGameTwenty::onMerged(PointGame cell, int points) {
+    const int best = game->highscoreSumTwenty;
+    if (best > 0 && rules->getScore() > best && !std::exchange(newBestShown, true)) {
+        newBest->play();
+        GameSound::playWin();
+    }
+    updateScoreSum();
+
+    const TwentyStack& stack = rules->getStack();
+    effects->showPoints(stack.centreOf(cell), points);
+    effects->playParticle(stack.centreOf(cell), stack.valueAt(cell));
+    board->effectEat(cell);
+    GameSound::playEat();
+}
+
+void GUIGameTwenty::onMaxNumberRaised() {
+    topBadge->increaseNumber();
+    GameSound::playUpNumber();
+    effects->playBadgeChange(topBadge->getPosition());
+}
+
+void GUIGameTwenty::onThresholdReached(PointGame cell) {
+    panel->showNewNumber(rules->getMaxNumber(), rules->getClearCount(), cornerOf(cell),
+                         rules->getStack().getGeometry().WIDTH_BALL);
+}
+
+void GUIGameTwenty::showNextNumber() {
+    rules->showNextNumber();
+    updateScoreSum();
+}
+
+void GUIGameTwenty::onTileCleared(PointGame cell) {
+    effects->playParticle(cornerOf(cell), rules->getStack().valueAt(cell));
+}
+
+Vec2 GUIGameTwenty::cornerOf(PointGame cell) const {
+    const TwentyStack& stack = rules->getStack();
+    return stack.getGeometry().cornerOf(stack.centreOf(cell));
+}
+
+void GUIGameTwenty::onGameOver() {
+    panel->dismiss();
+    board->effectEndGame();
+    TwentySave::erase();
+    runAction(after(kEndShakeTime, [this] { callbackEffectEndGame(); }));
+    JNIUtils::sendEvent("max_number", GameUtility::toString(rules->getMaxNumber()));
+}
+
+void GUIGameTwenty::callbackEffectEndGame() {
+    board->burstIntoCoins();
+    runAction(after(kEndCoinTime, [this] { gui<GUIResult>().showGUI(rules->getScore(), game->highscoreSumTwenty); }));
+}
+
+// Save
+
+void GUIGameTwenty::updateScore() {
+    topBadge->setNumber(rules->getMaxNumber());
+    if (rules->getMaxNumber() > game->highscoreTwenty) {
+        game->highscoreTwenty = rules->getMaxNumber();
+        store(keys::highscoreTwenty, game->highscoreTwenty);
+        flushSettings();
+    }
+}
+
+void GUIGameTwenty::updateScoreSum() {
+    if (rules->getScore() > game->highscoreSumTwenty) {
+        game->highscoreSumTwenty = rules->getScore();
+        store(keys::highscoreSumTwenty, game->highscoreSumTwenty);
+        flushSettings();
+    }
+    scorePanel->setValue(rules->getScore());
+    bestPanel->setValue(game->highscoreSumTwenty);
+}
+
+void GUIGameTwenty::saveGame() const {
+    if (const auto save = rules->toSave())
+        save->write();
+    else
+        TwentySave::erase();
+}
+
+} // namespace kavrin

@@ -1,0 +1,216 @@
+#include "numbers/twenty/GUIGameTwenty.h"
+
+#include "core/GameClient.h"
+#include "core/Keys.h"
+#include "support/MenuRoutes.h"
+#include "support/Tour.h"
+#include "support/TwentySketch.h"
+#include "ui/GUIDialog.h"
+#include "ui/GUIResult.h"
+
+#include <gtest/gtest.h>
+
+namespace kavrin {
+namespace {
+
+using TwentyButton = GUIGameTwenty::Button;
+
+const std::string kFullBoard = "......1/......2/......3/......4/......5/......6/......7/66....8";
+
+class GUIGameTwentyTest : public testing::Test {
+protected:
+    static const TwentyRules& rules() { return gui<GUIGameTwenty>().getRules(); }
+    static std::string board() { return sketchOf(rules().getStack()); }
+    /// Counts rows from the floor.
+    static Vec2 at(int column, int height) {
+        return rules().getStack().centreOf({column, rules().getStack().getCurrentRow() - height});
+    }
+
+    void open() { playMiniGame(player, MiniGame::Twenty); }
+    void resume(std::string_view sketch, int maxNumber = 9, int score = 0) {
+        store(keys::firstTimeTwenty, false);
+        sketchTwenty(sketch, maxNumber, score).write();
+        open();
+    }
+    void leaveAndReturn() {
+        player.pressBack();
+        ASSERT_TRUE(player.isOnTop<GUIMinigames>());
+        open();
+    }
+
+    /// The tiles on screen are those of the game, each in its cell and at its full size.
+    void expectTilesInPlace() const {
+        const TwentyStack& stack = rules().getStack();
+        for (const PointGame cell : stack.getOccupiedCells()) {
+            const auto tiles = player.findPictures("480_800/" + std::to_string(stack.valueAt(cell)) + ".png");
+            EXPECT_TRUE(std::any_of(tiles.begin(), tiles.end(),
+                                    [&](const Node* tile) {
+                                        const Rect box =
+                                            tile->getWorldTransform().apply(Rect::of(tile->getContentSize()));
+                                        return (box.centre() - stack.centreOf(cell)).length() < 0.1f &&
+                                               std::abs(box.width - stack.getGeometry().WIDTH_BALL) < 0.1f;
+                                    }))
+                << cell.x << ", " << cell.y;
+        }
+    }
+
+    Player player;
+};
+
+TEST_F(GUIGameTwentyTest, TutorialPlaysOnceIgnoresTouchesAndLeadsToAGame) {
+    open();
+    EXPECT_TRUE(player.showsText("Pick up tile, drop it on to tile with the same value"));
+    player.drag(at(0, 0), at(3, 0));
+    EXPECT_EQ(board(), ".....13/.....42/1....56");
+
+    ASSERT_TRUE(player.waitForScreen<GUIDialog>(9));
+    EXPECT_EQ(board(), "......3//3...456");
+    player.wait(15);
+    player.tapButton(GUIDialog::Button::Ok);
+    player.wait(9);
+    EXPECT_EQ(rules().getStack().getOccupiedCells().size(), 14u);
+    EXPECT_FALSE(player.showsText("Move another tile out of the way to make a match"));
+
+    player.restart();
+    open();
+    EXPECT_EQ(rules().getPhase(), TwentyPhase::Playing);
+}
+
+TEST_F(GUIGameTwentyTest, BackInTheTutorialKeepsItsBoardAsTheGame) {
+    open();
+    ASSERT_TRUE(player.waitUntil([&] { return player.showsPicture("iconHand.png"); }));
+    leaveAndReturn();
+    player.wait(8);
+    EXPECT_TRUE(player.isOnTop<GUIGameTwenty>());
+    EXPECT_FALSE(player.showsPicture("iconHand.png"));
+    EXPECT_EQ(board(), "......3/.....42/2....56");
+}
+
+TEST_F(GUIGameTwentyTest, MergesScoreBeatTheBestOnceAndOutlastARestart) {
+    store(keys::highscoreSumTwenty, 1005);
+    resume("55.66.8/1212128", 8, 1000);
+    player.drag(at(0, 1), at(1, 1));
+    EXPECT_TRUE(player.showsPicture("iconNewBest.png"));
+    player.wait(1);
+    EXPECT_TRUE(player.showsText("1.026"));
+    EXPECT_EQ(player.countSounds("Win"), 1);
+    EXPECT_EQ(player.countSounds("upNumber"), 1);
+    EXPECT_EQ(board(), ".6.66/1212129");
+    expectTilesInPlace();
+
+    player.restart();
+    open();
+    EXPECT_EQ(board(), ".6.66/1212129");
+    EXPECT_EQ(game->highscoreSumTwenty, 1026);
+    EXPECT_EQ(load(keys::highscoreTwenty), 9);
+    player.drag(at(3, 1), at(4, 1));
+    EXPECT_FALSE(player.showsPicture("iconNewBest.png"));
+}
+
+TEST_F(GUIGameTwentyTest, DragGoesRoundWallsAndCornersButNotThrough) {
+    resume(".2/13.1.88");
+    player.drag(at(0, 0), at(3, 0));
+    player.drag(at(0, 0), at(2, 1));
+    EXPECT_EQ(board(), ".2/13.1.88");
+
+    player.press(at(0, 0));
+    for (const Vec2 point : {at(0, 2), at(3, 2), at(3, 0)})
+        player.move(point);
+    player.release();
+    EXPECT_EQ(board(), ".2/.3.2.88");
+}
+
+TEST_F(GUIGameTwentyTest, BackLosesNoTileThatIsHeldOrFalling) {
+    resume("1/2/3....88");
+    player.press(at(0, 0));
+    player.move(at(2, 0));
+    player.pressBack();
+    player.release();
+    open();
+    player.wait(1);
+    EXPECT_EQ(board(), "1/2.3..88");
+    expectTilesInPlace();
+}
+
+TEST_F(GUIGameTwentyTest, ThresholdPanelWaitsForOkAndEverySecondOneShowsAnAd) {
+    const struct {
+        const char* before;
+        int maxNumber;
+        const char* after;
+        int score, ads;
+    } cases[] = {{"99.1244", 9, ".a..244", 118, 0}, {"cc.1244", 12, ".d...44", 193, 1}};
+    for (const auto& test : cases) {
+        resume(test.before, test.maxNumber);
+        player.drag(at(0, 0), at(1, 0));
+        player.wait(12);
+        EXPECT_EQ(player.countJavaCalls("showAdsFull()"), test.ads);
+        player.tapButton(TwentyButton::Ok);
+        player.wait(2);
+        EXPECT_EQ(board(), test.after);
+        EXPECT_TRUE(player.showsText(std::to_string(test.score)));
+        EXPECT_FALSE(player.showsPicture("iconX.png"));
+        player.tapButton(TwentyButton::Back);
+    }
+}
+
+TEST_F(GUIGameTwentyTest, BackAtAnyMomentOfThePanelKeepsItsRewardAndLeavesNoTrace) {
+    for (const float seconds : {0.0f, 1.0f, 2.0f, 3.5f}) {
+        resume("99.1244");
+        player.drag(at(0, 0), at(1, 0));
+        player.wait(std::min(seconds, 2.0f));
+        if (seconds > 2) {
+            player.tapButton(TwentyButton::Ok);
+            player.wait(seconds - 2);
+        }
+        leaveAndReturn();
+        player.wait(4);
+        EXPECT_EQ(board(), ".a..244") << seconds;
+        EXPECT_EQ(rules().getScore(), 118);
+        EXPECT_FALSE(gui<GUIGameTwenty>().getButton(TwentyButton::Ok)->isTouchable());
+        expectTilesInPlace();
+        player.pressBack();
+    }
+}
+
+TEST_F(GUIGameTwentyTest, FullBoardEndsInTheResultDialogWhoseButtonStartsAfresh) {
+    resume(kFullBoard, 9, 40);
+    ASSERT_TRUE(player.waitForScreen<GUIResult>(12.5f));
+    EXPECT_EQ(player.countJavaCalls("sendEvent(max_number, 9)"), 1);
+    EXPECT_FALSE(TwentySave::read());
+
+    player.wait(2);
+    player.tapButton(GUIResult::Button::NewGame);
+    player.wait(2);
+    EXPECT_EQ(rules().getScore(), 0);
+    EXPECT_EQ(rules().getStack().getCurrentRow(), 1);
+    expectTilesInPlace();
+}
+
+TEST_F(GUIGameTwentyTest, BackDuringTheEndStoresNoGame) {
+    for (const float seconds : {0.5f, 1.5f}) {
+        resume(kFullBoard, 9, 40);
+        ASSERT_TRUE(player.waitUntil([] { return rules().getPhase() == TwentyPhase::GameOver; }));
+        player.wait(seconds);
+        leaveAndReturn();
+        player.wait(3);
+        EXPECT_TRUE(player.isOnTop<GUIGameTwenty>());
+        EXPECT_EQ(rules().getScore(), 0);
+        expectTilesInPlace();
+        player.pressBack();
+    }
+}
+
+TEST_F(GUIGameTwentyTest, OnlyALongVisitEndsInAnAd) {
+    open();
+    player.pressBack();
+    EXPECT_EQ(player.countJavaCalls("showAdsFull()"), 0);
+
+    resume("99.1244");
+    player.drag(at(0, 0), at(1, 0));
+    player.wait(121);
+    player.pressBack();
+    EXPECT_EQ(player.countJavaCalls("showAdsFull()"), 1);
+}
+
+} // namespace
+} // namespace kavrin
