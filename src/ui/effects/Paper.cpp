@@ -29,7 +29,10 @@ void Paper::startEffect() {
 }
 
 void Paper::effectStar(Sprite& piece) {
-    piece.setPicture(pictureFile(fmt::format("particles/p{}.png", GameUtility::getRandomIndex(kPieceKinds))));
+    const int kind = GameUtility::getRandomIndex(kPieceKinds);
+    piece.setPicture(pictureFile(fmt::format("particles/p{}.png", kind)));
+    // Pieces of one kind are drawn together, and so share a batch.
+    piece.setZOrder(kind);
     piece.setPosition(0, 0);
     piece.setScale(1);
     piece.setOpacity(0);
