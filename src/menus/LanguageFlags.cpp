@@ -1,5 +1,6 @@
 #include "menus/LanguageFlags.h"
 
+#include "core/GameClient.h"
 #include "core/Localization.h"
 
 #include <fmt/core.h>
@@ -18,6 +19,7 @@ void LanguageFlags::addTo(BaseGUI& screen, int firstId, const std::function<Vec2
 void LanguageFlags::choose(int language) {
     mark(language);
     changeLanguage(language);
+    game->tutorialTable = makeTutorialTable();
 }
 
 } // namespace kavrin

@@ -11,6 +11,7 @@ namespace {
 
 constexpr float kMoveTime = 0.6f;
 constexpr float kDialogTime = 1.5f;
+constexpr int kPatience = 40;
 
 } // namespace
 
@@ -30,6 +31,16 @@ void Tour::play(Player& player) const {
 void Tour::play(Player& player, int moves) const {
     for (int move = 0; move < moves; ++move)
         play(player);
+}
+
+bool Tour::playsOn(Player& player) const {
+    const std::string before = describe();
+    for (int attempt = 0; attempt < kPatience; ++attempt) {
+        play(player);
+        if (describe() != before)
+            return true;
+    }
+    return false;
 }
 
 const std::vector<Tour>& allTours() {

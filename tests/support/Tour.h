@@ -22,6 +22,8 @@ struct Tour {
     /// One move and the time for it, or else the way on through the dialog that covers the game.
     void play(Player& player) const;
     void play(Player& player, int moves) const;
+    /// Plays until the position changes; false if the game takes no move however long one tries.
+    bool playsOn(Player& player) const;
 };
 
 inline void PrintTo(const Tour& tour, std::ostream* out) {

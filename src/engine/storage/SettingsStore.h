@@ -42,10 +42,10 @@ public:
     using Value = std::variant<bool, double, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
     const Values& getValues() const { return values; }
+    void set(std::string_view key, Value value);
 
 private:
     double getNumber(std::string_view key, double fallback) const;
-    void set(std::string_view key, Value value);
 
     Values values;
     std::string path;
