@@ -5,7 +5,7 @@ from toolkit import *
 TILE = 80
 GRAND_TILE = 116
 
-# These follow the colour tables in core/GameUtility.cpp, so that a tile's sparks and bricks match it.
+# These follow getColorTwenty and, from 10 up, getColorMerge, so that a tile's sparks match it.
 TILE_COLORS = (
     "#87a251 #ff3334 #38aa38 #ffcc00 #32ccfe #ff679a #c75f3c #bf43bf #cbcc66 #ff6600 #669acc #969696 #8a495f "
     "#99cc33 #ff9934 #ff3366 #4b78cd #ff339a #3533ff #ff3357 #813b28 #753f92 #387928 #cccccc #375896"
@@ -45,16 +45,14 @@ def gold_frame(side, radius):
 def grand_tile(rank, color):
     """A framed jewel; the higher its rank, the more rays stand behind the number."""
     rays = 5 + rank
+    ray = path(polygon([(0, 0), polar(80, -90 / rays), polar(80, 90 / rays)]), WHITE)
     ground = radial((0, lighter(color, 0.2)), (0.6, color), (1, darker(color, 0.5)), radius=0.7)
     return Picture.centered(
         GRAND_TILE,
         GRAND_TILE,
         rect(-51, -51, 102, 102, ground, 20),
         group(
-            (
-                path(polygon([(0, 0), polar(80, (ray - 0.25) * 360 / rays), polar(80, (ray + 0.25) * 360 / rays)]), WHITE)
-                for ray in range(rays)
-            ),
+            (at(0, 0, ray, rotate=index * 360 / rays) for index in range(rays)),
             opacity=0.2,
             clip_path=clip(rect(-51, -51, 102, 102, WHITE, 20)),
         ),
@@ -77,6 +75,16 @@ def bomb(x, y, scale=1):
         glow(14, -14, 7.5, AMBER),
         at(14, -14, path(star_outline(6.5, 2.8, 7), AMBER), path(star_outline(3.8, 1.8, 7), "#fff3b8")),
         scale=scale,
+    )
+
+
+def score_box(rim):
+    """The rim leaves a gap at the top, where the caption stands."""
+    return Picture(
+        120,
+        45,
+        well(0, 0, 120, 45, 13),
+        stroke("M90 1h16a13 13 0 0 1 13 13v17a13 13 0 0 1-13 13H14A13 13 0 0 1 1 31V14A13 13 0 0 1 14 1h16", rim, 2),
     )
 
 
@@ -119,7 +127,7 @@ def declare(assets):
 
     assets.both("iconBomb.png", Picture(44, 44, bomb(22, 22)))
     assets.picture("btnBomb.png", button(60, 60, AMBER, bomb(3, -3, 1.12)))
-    assets.picture("bgScoreNormal.png", Picture(120, 45, well(0, 0, 120, 45, 13, INDIGO)))
-    assets.picture("bgScoreBest.png", Picture(120, 45, well(0, 0, 120, 45, 13, GOLD)))
+    assets.picture("bgScoreNormal.png", score_box(INDIGO))
+    assets.picture("bgScoreBest.png", score_box(GOLD))
     assets.picture("progress_bgPop.png", Picture(408, 40, well(0, 0, 408, 40, 19, INDIGO)))
     assets.picture("progressPop.png", meter_fill())

@@ -19,7 +19,6 @@ constexpr Color kGround{50, 50, 50};
 constexpr Color kPanelTint{25, 25, 25};
 constexpr float kButtonSpacing = 1.05f;
 constexpr float kBoardWidthShare = 0.9f;
-constexpr float kBottomMarginShare = 0.11f;
 constexpr float kFrameEdge = 2;
 constexpr int kLeaderboard = 1;
 

@@ -6,6 +6,7 @@
 #include "core/JNIUtils.h"
 #include "core/Keys.h"
 #include "engine/actions/Actions.h"
+#include "engine/scene/Layer.h"
 #include "numbers/pop/GUIPop.h"
 #include "numbers/tiles/ObjectNumberPop.h"
 #include "skeleton/SkeletalEffects.h"
@@ -20,7 +21,8 @@ constexpr float kShakeTime = 0.1f;
 constexpr float kShakeRange = 10;
 constexpr float kPromptBounceTime = 0.6f;
 constexpr float kPromptWait = 1;
-constexpr float kPromptMargin = 8;
+constexpr float kPromptHeight = 27;
+constexpr Color kPromptShade{0, 0, 0, 190};
 constexpr float kJitterTime = 1.5f;
 constexpr float kBricksTime = 1;
 
@@ -50,16 +52,23 @@ BoardPop::BoardPop(GUIPop& owner) : screen(owner) {
         setWalking(*tile, false);
     }
     bombEffect = addEffect(*this, "no_top", {}, 1);
-    noMoveText = add<GameText>("No Move, you need to use bomb to destroy block", 20);
+
+    noMovePrompt = add<ColorLayer>(kPromptShade);
+    noMovePrompt->setAnchorPoint(kCentre);
+    noMovePrompt->setZOrder(10);
+    noMoveText = noMovePrompt->add<GameText>("No Move, you need to use bomb to destroy block", 20);
     noMoveText->setOutline({50, 10, 0}, 2);
-    noMoveText->setZOrder(10);
 }
 
 void BoardPop::updateBoardSize() {
     const float side = cellSize * static_cast<float>(boardData.getSize());
     setContentSize({side, side});
-    noMoveText->setWrapWidth(side - 2 * kPromptMargin);
-    noMoveText->setPosition(side / 2, kPromptMargin + noMoveText->getContentSize().height / 2);
+
+    const Size strip{side, kPromptHeight};
+    noMovePrompt->setContentSize(strip);
+    noMovePrompt->setPosition(strip.centre());
+    noMoveText->setPosition(strip.centre());
+    noMoveText->shrinkToFit(strip * 0.96f);
 }
 
 void BoardPop::fitTo(float duration, float fit, Vec2 place) {
@@ -113,8 +122,8 @@ void BoardPop::clearStage() {
     nextStep = nullptr;
     hideEffects();
     bombEffect->setVisible(false);
-    noMoveText->stopAllActions();
-    noMoveText->setVisible(false);
+    noMovePrompt->stopAllActions();
+    noMovePrompt->setVisible(false);
 }
 
 // Input
@@ -163,7 +172,7 @@ void BoardPop::effectBomb(PointGame cell) {
     boardData.empty(cell);
     for (const auto& tile : tiles)
         tile->showBomb(false);
-    noMoveText->setVisible(false);
+    noMovePrompt->setVisible(false);
 
     runNamedAction(kMovement, sequence(jolt(), jolt(), jolt(), moveTo(kShakeTime, restPlace)));
     bombEffect->setPosition(centreOf(cell));
@@ -224,10 +233,10 @@ void BoardPop::callbackGenNew() {
 // No move left
 
 void BoardPop::promptForBomb() {
-    noMoveText->stopAllActions();
-    noMoveText->setVisible(true);
-    noMoveText->setScale(5);
-    noMoveText->runAction(
+    noMovePrompt->stopAllActions();
+    noMovePrompt->setVisible(true);
+    noMovePrompt->setScale(5);
+    noMovePrompt->runAction(
         sequence(bounceOut(scaleTo(kPromptBounceTime, 1)), after(kPromptWait, [this] { callbackNoMove(); })));
 }
 

@@ -72,6 +72,8 @@ private:
 
     std::array<Ref<ObjectNumberPop>, BoardDataPop::kCellCount> tiles;
     Ref<ArmatureNode> bombEffect;
+    /// A dark strip along the bottom edge, with the text on it.
+    Ref<Node> noMovePrompt;
     Ref<GameText> noMoveText;
 };
 

@@ -26,7 +26,6 @@ namespace {
 /// Views narrower than this, for their height, may have a notch at the top.
 constexpr float kTallViewRatio = 0.55f;
 constexpr float kBoardWidthShare = 0.95f;
-constexpr float kBottomMarginShare = 0.11f;
 constexpr float kFrameEdge = 5;
 constexpr float kRefitTime = 0.3f;
 

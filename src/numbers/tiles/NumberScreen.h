@@ -19,6 +19,9 @@ public:
 protected:
     using Easing = Action (*)(Action);
 
+    /// The share of the view's height that a board leaves free below itself.
+    static constexpr float kBottomMarginShare = 0.11f;
+
     /// Builds the two buttons; Back is still to be placed, and the sound button after it.
     void addButtons();
     Ref<ScorePanel> addPanel(std::string_view pictureFile, std::string_view caption);

@@ -1,7 +1,7 @@
 #include "ui/effects/NewBestEffect.h"
 
 #include "engine/actions/Actions.h"
-#include "skeleton/SkeletalEffects.h"
+#include "ui/effects/LightBurst.h"
 
 namespace kavrin {
 
@@ -10,16 +10,14 @@ namespace {
 constexpr float kFadeTime = 0.5f;
 constexpr int kDimOpacity = 100;
 constexpr float kDimTime = 2.5f;
-constexpr Vec2 kCastOffset{0, 50};
 
 } // namespace
 
 NewBestEffect::NewBestEffect(Vec2 place, Style style) {
     if (style == Style::Dimmed)
         dimLayer = add<ColorLayer>(kBlack);
-    lights.push_back(addEffect(*this, "tile_light", place));
-    if (style == Style::Cast)
-        lights.push_back(addEffect(*this, "cast_skill_vua_le_hoi", place + kCastOffset));
+    light = add<LightBurst>(style == Style::Cast ? LightBurst::Kind::RaysAndSparks : LightBurst::Kind::Rays);
+    light->setPosition(place);
     badge = add<Sprite>();
     badge->setPosition(place);
     clear();
@@ -34,10 +32,7 @@ void NewBestEffect::play(std::string_view badgeFile) {
         dimLayer->setOpacity(0);
         dimLayer->runAction(sequence(fadeTo(kFadeTime, kDimOpacity), delay(kDimTime), fadeOut(kFadeTime), hide()));
     }
-    for (const auto& light : lights) {
-        light->gotoAndPlay("run", kFadeTime, -1, 1);
-        light->hideWhenComplete();
-    }
+    light->play();
     badge->setPicture(pictureFile(badgeFile));
     badge->setOpacity(0);
     badge->setScale(6);

@@ -6,7 +6,7 @@
 
 namespace kavrin {
 
-class ArmatureNode;
+class LightBurst;
 
 /// The moment a game passes the best score: rays of light, and a badge that drops onto them and fades.
 class NewBestEffect : public Node {
@@ -24,7 +24,7 @@ private:
     void onExit() override { clear(); }
 
     Ref<ColorLayer> dimLayer;
-    std::vector<Ref<ArmatureNode>> lights;
+    Ref<LightBurst> light;
     Ref<Sprite> badge;
 };
 
