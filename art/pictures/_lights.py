@@ -14,8 +14,8 @@ def rays():
         return path(polygon([(0, 0), polar(190, angle - width), polar(190, angle + width)]), WHITE)
 
     wedges = [wedge(index * 22.5, 3 if index % 2 else 6.5) for index in range(16)]
-    fade = radial((0, WHITE, 1), (0.3, WHITE, 0.75), (0.65, WHITE, 0.25), (1, WHITE, 0))
-    return Picture.centered(320, 320, circle(0, 0, 160, fade, mask=mask(group(wedges, filter=blur(1.2)))))
+    fade = radial((0, WHITE, 0.15), (0.3, WHITE, 0.8), (0.65, WHITE, 0.3), (1, WHITE, 0))
+    return Picture.centered(320, 320, circle(0, 0, 160, fade, mask=mask(group(wedges, filter=blur(1.8)))))
 
 
 def ring():
@@ -25,7 +25,7 @@ def ring():
 
 def streak():
     """A spark flying upwards, with its tail."""
-    tail = path("M-3-18Q0-23 3-18L0 27z", linear((0, WHITE, 1), (1, WHITE, 0)))
+    tail = path("M-3-18Q0-23 3-18L0.8 27H-0.8z", linear((0, WHITE, 1), (0.5, WHITE, 0.6), (1, WHITE, 0)))
     return Picture.centered(20, 56, glow(0, -17, 10, opacity=0.7), tail, circle(0, -18, 3.2, WHITE))
 
 
@@ -34,7 +34,7 @@ def flare():
 
 
 def swirl():
-    """A stroke of wind a third of the way round a circle, its head leading clockwise."""
+    """A stroke of wind that bends round the centre, its head leading clockwise."""
     shares = [step / 40 for step in range(41)]
 
     def edge(side):
@@ -84,7 +84,7 @@ def frame():
 LIGHTS = {
     "glow": Picture.centered(128, 128, circle(0, 0, 64, radial(*((s / 8, WHITE, (1 - s / 8) ** 2) for s in range(9))))),
     "dot": Picture.centered(20, 20, glow(0, 0, 10, opacity=0.8), circle(0, 0, 3.2, WHITE)),
-    "sparkle": Picture.centered(56, 56, glow(0, 0, 17, opacity=0.7), sparkle(0, 0, 27), sparkle(0, 0, 9)),
+    "sparkle": Picture.centered(56, 56, glow(0, 0, 20, opacity=0.8), path(star_outline(27, 3.6, 4), WHITE)),
     "rays": rays(),
     "ring": ring(),
     "streak": streak(),

@@ -24,7 +24,6 @@ public:
     void rewind();
 
     bool isStopped() const { return stopped; }
-    bool isPlaying() const { return !stopped && !states.empty() && !states.back().isComplete(); }
 
     std::optional<ArmatureEvent> advanceTime(float seconds);
     /// Writes the present pose of every bone and slot.

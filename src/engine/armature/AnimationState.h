@@ -20,7 +20,6 @@ public:
     /// Moves each driven channel of `poses` by this play's share of the way from its rest value to its keyed one.
     void blendInto(std::span<Pose> poses, std::span<const Pose> restPoses) const;
 
-    bool isComplete() const { return complete; }
     bool isFadedOut() const { return targetWeight == 0 && fadeLeft == 0; }
 
 private:

@@ -48,7 +48,6 @@ public:
     bool isVisible() const { return visible && bone->isVisible(); }
 
     void setBlendMode(SlotBlendMode mode);
-    SlotBlendMode getBlendMode() const { return blendMode; }
 
 protected:
     /// Puts a picture in the place of the display being shown.
