@@ -9,6 +9,9 @@ namespace {
 
 class ArmatureLoaderTest : public ArmatureAssets {
 protected:
+    /// The worker ends before the folder that it reads goes.
+    ~ArmatureLoaderTest() override { shutDownServices(); }
+
     Ref<ArmatureNode> request(const std::string& armature, const std::string& dataName = {}) {
         return loader.buildAsyncArmatureNode("toy.xml", "toy/atlas.xml", armature, dataName);
     }
