@@ -7,7 +7,7 @@ BRONZE = "#cd7f45"
 # Ranks 1 to 9 climb through three metals with one to three chevrons each; the tenth is crowned.
 RANK_METALS = (BRONZE, STEEL, GOLD)
 RANK_FIELDS = (TEAL, BLUE, RED)
-RESULTS = {"youwin": ("You win!", AMBER), "youlose": ("You lose", RED), "youdraw": ("Draw", BLUE)}
+RESULTS = {"youwin": ("You win!", AMBER, True), "youlose": ("You lose", RED), "youdraw": ("Draw", BLUE)}
 
 
 def shield(metal, field, emblem):
@@ -47,7 +47,7 @@ def crossed_swords():
 
 def clock():
     """The seconds are shown 5 points above the centre, so the dial is there too, on a stand."""
-    ticks = "".join("M{:.1f} {:.1f}L{:.1f} {:.1f}".format(*polar(17, 30 * hour), *polar(19, 30 * hour)) for hour in range(12))
+    ticks = "".join(polygon((polar(17, angle), polar(19, angle))) for angle in range(0, 360, 30))
     dial = [
         circle(0, 0, 24, face(AMBER), stroke=shade(AMBER, 0.7), stroke_width=1.2),
         circle(0, 0, 20.5, WELL),
@@ -62,13 +62,13 @@ def ready_tag():
     return Picture(64, 112, tag, caption(32, 9, "READY", 11, GREEN, outline_width=2))
 
 
-def result(words, color):
+def result(words, color, starred=False):
     stars = [star(x, y, radius) for x, y, radius in ((-52, -38, 19), (52, -38, 19), (0, -48, 25))]
     return Picture.centered(
         360,
         160,
         ellipse(0, 0, 180, 80, radial((0.4, NIGHT, 0.7), (1, NIGHT, 0))),
-        stars if color == AMBER else None,
+        stars if starred else None,
         at(-165, -30, ribbon(330, 76, words, color)),
     )
 

@@ -1,5 +1,6 @@
 #include "app/Screens.h"
 
+#include "ballgame/battle/GUILineBattle.h"
 #include "menus/GUIChangeName.h"
 #include "menus/GUILanguage.h"
 #include "menus/GUILoadingGame.h"
@@ -45,6 +46,7 @@ void createAll() {
     manager.create<GUIChangeName>();
     manager.create<GUIMinigames>();
     manager.create<GUIRemoveApp>();
+    manager.create<GUILineBattle>();
     manager.create<GUIMerge>();
     manager.create<GUIPop>();
     manager.create<GUIGameTwenty>();
@@ -53,6 +55,7 @@ void createAll() {
 }
 
 void updateVisible(float dt) {
+    update<GUILineBattle>(dt);
     update<GUIGameTwenty>(dt);
     update<GUIMerge>(dt);
     update<GUIPop>(dt);

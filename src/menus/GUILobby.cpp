@@ -1,5 +1,6 @@
 #include "menus/GUILobby.h"
 
+#include "ballgame/battle/GUILineBattle.h"
 #include "core/Ads.h"
 #include "core/BuildSettings.h"
 #include "core/GameClient.h"
@@ -27,6 +28,8 @@ constexpr float kPulseTime = 0.3f;
 constexpr float kOldEditionChance = 0.2f;
 /// A player with a lower best score has hardly played this edition.
 constexpr int kNewcomerScore = 5;
+constexpr int kRaceTarget = 120;
+constexpr int kRaceSeconds = 130;
 
 constexpr std::pair<LobbyMode, const char*> kModePictures[]{
     {LobbyMode::Normal, "btnNormal.png"}, {LobbyMode::Time, "btnTime.png"},   {LobbyMode::OldLook, "btnOldVersion.png"},
@@ -153,6 +156,8 @@ void GUILobby::openBattle() {
         return;
     }
     game->peerRoom = false;
+    GUIManager::getInstance().showGui(gui<GUILineBattle>());
+    gui<GUILineBattle>().joinRoom(kRaceTarget, kRaceSeconds);
 }
 
 } // namespace kavrin

@@ -1,5 +1,6 @@
 #include "support/Tour.h"
 
+#include "menus/GUILobby.h"
 #include "ui/GUIDialog.h"
 #include "ui/GUIResult.h"
 
@@ -24,6 +25,8 @@ void Tour::play(Player& player) const {
             player.tapButton(GUIResult::Button::NewGame);
         else if (player.isOnTop<GUIDialog>())
             player.tapButton(GUIDialog::Button::Ok);
+        else if (reenter && player.isOnTop<GUILobby>())
+            reenter(player);
     }
     player.wait(kMoveTime);
 }
@@ -45,6 +48,7 @@ bool Tour::playsOn(Player& player) const {
 
 const std::vector<Tour>& allTours() {
     static const std::vector<Tour> tours{
+        battleTour(),
         dropTour(),
         popTour(),
         twentyTour(),

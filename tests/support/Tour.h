@@ -18,6 +18,8 @@ struct Tour {
     std::function<void(Player&)> makeMove;
     /// The position, in any form that changes with every move that the game takes.
     std::function<std::string()> describe;
+    /// For a game that can send the player to the lobby, the way back in.
+    std::function<void(Player&)> reenter{};
 
     /// One move and the time for it, or else the way on through the dialog that covers the game.
     void play(Player& player) const;
@@ -34,6 +36,7 @@ const std::vector<Tour>& allTours();
 const Tour& findTour(std::string_view name);
 
 // One to a game, in tours/.
+Tour battleTour();
 Tour dropTour();
 Tour popTour();
 Tour twentyTour();

@@ -9,6 +9,8 @@ namespace kavrin {
 
 namespace {
 
+/// What fits between the player's board and the score bar.
+constexpr float kLargestPreview = 32;
 constexpr float kGrowthTime = 0.16f;
 constexpr std::string_view kGrowth = "growth";
 constexpr float kShakeTime = 0.1f;
@@ -30,8 +32,8 @@ BoardOnline::BoardOnline(BattleSide side, float size, RemovalListener onRemoval)
 
     view = add<SkinnedBoardView>(model, isPlayers());
     view->layOut(BoardGrid::classic(Rect::of(getContentSize())));
-    const float previewSide = std::min(0.75f * getCellSize(), 32.0f);
-    view->getPreviews().layOut(3, {2 * previewSide, size + 0.6f * previewSide}, previewSide, previewSide);
+    const float previewSide = std::min(0.75f * getCellSize(), kLargestPreview);
+    view->getPreviews().layOut(3, {size / 4, size + 0.6f * previewSide}, previewSide, previewSide);
 
     bursts = add();
     view->setFinale({kBurstThreshold, [this](const PlacedCode& ball) {

@@ -17,6 +17,7 @@ public:
 
     BattleSide getSide() const { return side; }
     const BoardDataBattle& getModel() const { return model; }
+    std::optional<PointGame> getSelected() const { return selected; }
     float getCellSize() const { return view->getGrid().cellSize; }
     /// The centre of a cell in the scene.
     Vec2 placeOf(PointGame cell) const { return toWorld(view->getGrid().centreOf(cell)); }

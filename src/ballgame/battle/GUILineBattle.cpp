@@ -78,7 +78,7 @@ void GUILineBattle::addScoreRow(float panelY) {
         seat.avatar = addImage("rank_1.png", scoreBar->getPosition() + beyondBar, From::File);
         seat.avatar->setScale(0.5f);
     }
-    // Over the boards too, as gained points float up across the row.
+    // Above the panels, which the gained points float up to.
     addChild(scoreBar, 1);
 }
 
@@ -201,7 +201,8 @@ void GUILineBattle::onButtonRelease(int id, const Touch& /*touch*/) {
 
 void GUILineBattle::onBackKey() {
     if (isRacing())
-        gui<GUIDialog>().showGUI(localizedString("CHECK_QUIT_GAME"), [this] { okQuit(); }, false);
+        gui<GUIDialog>().showGUI(
+            localizedString("CHECK_QUIT_GAME"), [this] { okQuit(); }, false);
     else
         okQuit();
 }
@@ -252,7 +253,7 @@ void GUILineBattle::addScore(BattleSide side, int points) {
 void GUILineBattle::timeOut() {
     endGame(RaceOutcome{game->getBiggerId()});
     timeUpEffect->setVisible(true);
-    timeUpEffect->gotoAndPlay("run");
+    timeUpEffect->gotoAndPlay("run", -1, -1, 0);
     GameSound::playBomb();
 }
 

@@ -42,10 +42,14 @@ void BoardView::genBall(PointGame cell) {
 }
 
 void BoardView::showMove(PointGame from, std::span<const PointGame> path, std::function<void()> onArrival) {
+    showMove(from, path, board.codeAt(path.front()), std::move(onArrival));
+}
+
+void BoardView::showMove(PointGame from, std::span<const PointGame> path, int colour, std::function<void()> onArrival) {
     const PointGame target = path.front();
     ballAt(from).clear();
     forget(from);
-    dressMovingBall(board.codeAt(target));
+    dressMovingBall(colour);
     movingBall->doMoveBall(grid, from, path, [this, target, onArrival = std::move(onArrival)] {
         genBall(target);
         onArrival();

@@ -25,6 +25,8 @@ public:
 
     /// Shows the move that the board has just taken; the path lists the target first.
     void showMove(PointGame from, std::span<const PointGame> path, std::function<void()> onArrival);
+    /// The same when the board has played on, and may no longer hold the ball.
+    void showMove(PointGame from, std::span<const PointGame> path, int colour, std::function<void()> onArrival);
     void showEaten(PointGame cell);
     /// Leaves a freed cell's sprite to end by itself.
     void forget(PointGame cell) { drawnCodes[indexOf(cell)] = kFreedCode; }

@@ -21,7 +21,8 @@ void FlyingBalls::fly(int colour, float side, Vec2 from, Vec2 to, float wait) {
 
     const Vec2 swing{mix(0.2f, 1, GameUtility::getRandom()), mix(0.2f, 1, GameUtility::getRandom())};
     ball.runAction(sequence(delay(wait), sineInOut(bezierTo(kFlightTime, from, viewSize().at(swing.x, swing.y), to)),
-                            scaleBy(kSwellTime, 1.2f), scaleTo(kSwellTime, 0), hide()));
+                            scaleTo(kSwellTime, landingScale.value_or(1.2f * ball.getScale())), scaleTo(kSwellTime, 0),
+                            hide()));
 }
 
 } // namespace kavrin

@@ -16,10 +16,11 @@ constexpr float kBurstTime = 1;
 
 } // namespace
 
-SkinnedBoardView::SkinnedBoardView(const BoardData& board)
+SkinnedBoardView::SkinnedBoardView(const BoardData& board, bool withStreak)
     : BoardView(board, GameUtility::getResourceBall), flyingBalls(add<FlyingBalls>()) {
     flyingBalls->setZOrder(2);
-    getMovingBall().addStreak();
+    if (withStreak)
+        getMovingBall().addStreak();
 }
 
 void SkinnedBoardView::layOut(const BoardGrid& grid) {

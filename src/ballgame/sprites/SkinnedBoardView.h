@@ -15,7 +15,7 @@ public:
         std::function<void(const PlacedCode&)> sendOff;
     };
 
-    explicit SkinnedBoardView(const BoardData& board);
+    explicit SkinnedBoardView(const BoardData& board, bool withStreak = true);
 
     void setFinale(Finale value) { finale = std::move(value); }
     /// Places the cells, empty, on a grid of the board's size.
