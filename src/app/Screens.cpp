@@ -1,5 +1,7 @@
 #include "app/Screens.h"
 
+#include "arcade/bomb/GUIBomb.h"
+#include "arcade/bomb/GUIMenuBomb.h"
 #include "ballgame/battle/GUILineBattle.h"
 #include "menus/GUIChangeName.h"
 #include "menus/GUILanguage.h"
@@ -50,6 +52,8 @@ void createAll() {
     manager.create<GUIMerge>();
     manager.create<GUIPop>();
     manager.create<GUIGameTwenty>();
+    manager.create<GUIBomb>();
+    manager.create<GUIMenuBomb>();
     manager.create<GUIDialog>();
     manager.create<GUIResult>();
 }
@@ -59,6 +63,7 @@ void updateVisible(float dt) {
     update<GUIGameTwenty>(dt);
     update<GUIMerge>(dt);
     update<GUIPop>(dt);
+    update<GUIBomb>(dt);
 }
 
 void restartVisible() {

@@ -13,7 +13,9 @@ struct BombLevel {
 
 inline constexpr std::array<BombLevel, 4> kBombLevels{{{10, 10, 12}, {18, 14, 40}, {20, 16, 80}, {25, 20, 120}}};
 
+inline constexpr int kBombGridSide = 25;
+
 /// Room for a board of any level, indexed [row][column].
-using BombGrid = std::array<std::array<int, 25>, 25>;
+using BombGrid = std::array<std::array<int, kBombGridSide>, kBombGridSide>;
 
 } // namespace kavrin

@@ -1,5 +1,6 @@
 #include "menus/GUIMinigames.h"
 
+#include "arcade/bomb/GUIBomb.h"
 #include "core/BuildSettings.h"
 #include "core/GameClient.h"
 #include "core/JNIUtils.h"
@@ -130,6 +131,7 @@ void GUIMinigames::playPop() {
 void GUIMinigames::playBomb() {
     game->loadBomb();
     closeMenuAndResetAdTimer();
+    gui<GUIBomb>().showGUI();
     JNIUtils::sendEvent("show_minigame", "6");
     countPlay(game->numPlayBomb, keys::numPlayBomb);
     flushSettings();

@@ -48,10 +48,7 @@ bool Tour::playsOn(Player& player) const {
 
 const std::vector<Tour>& allTours() {
     static const std::vector<Tour> tours{
-        battleTour(),
-        dropTour(),
-        popTour(),
-        twentyTour(),
+        battleTour(), dropTour(), popTour(), twentyTour(), bombTour(),
     };
     return tours;
 }

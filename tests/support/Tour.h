@@ -40,3 +40,4 @@ Tour battleTour();
 Tour dropTour();
 Tour popTour();
 Tour twentyTour();
+Tour bombTour();

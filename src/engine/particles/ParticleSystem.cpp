@@ -36,8 +36,8 @@ void ParticleSystem::setColors(Color start, Color end) {
     emitter.getRecipe().last.channels = exactChannels(end);
 }
 
-void ParticleSystem::onFrame(float dt) {
-    emitter.advance(dt, getPosition());
+void ParticleSystem::advance(float seconds) {
+    emitter.advance(seconds, getPosition());
     if (emitter.isFinished())
         removeFromParent();
 }

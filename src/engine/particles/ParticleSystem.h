@@ -18,8 +18,11 @@ public:
     /// Every particle born from now on goes from exactly `start` to exactly `end`, alpha included.
     void setColors(Color start, Color end);
 
+    /// For an owner that has switched the ticking off to keep the time itself.
+    void advance(float seconds);
+
 protected:
-    void onFrame(float dt) override;
+    void onFrame(float dt) override { advance(dt); }
     void draw(Renderer& renderer, const Transform& toScene, Color shown) override;
 
 private:

@@ -37,6 +37,9 @@ void NineSlice::draw(Renderer& renderer, const Transform& toScene, Color shown) 
     const Picture& source = getPicture();
     if (!source.texture)
         return;
+    // With nothing to stretch, one quad shows the same as nine.
+    if (getContentSize() == source.size)
+        return Sprite::draw(renderer, toScene, shown);
     const Cuts across = cut(source.size.width, getContentSize().width);
     const Cuts up = cut(source.size.height, getContentSize().height);
     for (int row = 0; row < 3; ++row)
