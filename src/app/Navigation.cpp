@@ -1,6 +1,8 @@
 #include "core/Navigation.h"
 
 #include "app/Screens.h"
+#include "ballgame/screens/GUILevelLine.h"
+#include "menus/GUIChangeName.h"
 #include "menus/GUILobby.h"
 #include "menus/GUIMinigames.h"
 #include "menus/GUITop.h"
@@ -24,12 +26,16 @@ void showModePanel() {
     gui<GUITop>().showTop();
 }
 
+void showNameEntry() {
+    GUIManager::getInstance().showGui(gui<GUIChangeName>());
+}
+
 void restartVisibleGame() {
     Screens::restartVisible();
 }
 
 bool isLevelScreenVisible() {
-    return false;
+    return visibleGui<GUILevelLine>() != nullptr;
 }
 
 void showNotice(const std::string& text) {

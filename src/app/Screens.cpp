@@ -3,6 +3,13 @@
 #include "arcade/bomb/GUIBomb.h"
 #include "arcade/bomb/GUIMenuBomb.h"
 #include "ballgame/battle/GUILineBattle.h"
+#include "ballgame/screens/GUIChallenge.h"
+#include "ballgame/screens/GUIExtraLine.h"
+#include "ballgame/screens/GUIHelp.h"
+#include "ballgame/screens/GUILevelLine.h"
+#include "ballgame/screens/GUILine.h"
+#include "ballgame/screens/GUILoading.h"
+#include "ballgame/screens/GUISave.h"
 #include "menus/GUIChangeName.h"
 #include "menus/GUILanguage.h"
 #include "menus/GUILoadingGame.h"
@@ -48,6 +55,13 @@ void createAll() {
     manager.create<GUIChangeName>();
     manager.create<GUIMinigames>();
     manager.create<GUIRemoveApp>();
+    manager.create<GUILine>();
+    manager.create<GUILoading>();
+    manager.create<GUIExtraLine>();
+    manager.create<GUILevelLine>();
+    manager.create<GUIChallenge>();
+    manager.create<GUIHelp>();
+    manager.create<GUISave>();
     manager.create<GUILineBattle>();
     manager.create<GUIMerge>();
     manager.create<GUIPop>();
@@ -59,6 +73,10 @@ void createAll() {
 }
 
 void updateVisible(float dt) {
+    update<GUILoading>(dt);
+    update<GUIExtraLine>(dt);
+    update<GUILine>(dt);
+    update<GUILevelLine>(dt);
     update<GUILineBattle>(dt);
     update<GUIGameTwenty>(dt);
     update<GUIMerge>(dt);
@@ -68,9 +86,8 @@ void updateVisible(float dt) {
 
 void restartVisible() {
     const std::initializer_list<bool (*)()> order{
-        restart<GUIGameTwenty>,
-        restart<GUIMerge>,
-        restart<GUIPop>,
+        restart<GUILine>,      restart<GUILoading>,    restart<GUIExtraLine>, restart<GUILevelLine>,
+        restart<GUIChallenge>, restart<GUIGameTwenty>, restart<GUIMerge>,     restart<GUIPop>,
     };
     for (const auto tryToRestart : order)
         if (tryToRestart())

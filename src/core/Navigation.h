@@ -11,6 +11,9 @@ void showMiniGames();
 /// On the mode that the panel showed last.
 void showModePanel();
 
+/// The dialog for the player's name, over whatever is showing.
+void showNameEntry();
+
 /// Starts a new game on the first game screen that is built and visible.
 void restartVisibleGame();
 bool isLevelScreenVisible();

@@ -1,5 +1,10 @@
 #include "menus/GUITop.h"
 
+#include "ballgame/screens/GUIChallenge.h"
+#include "ballgame/screens/GUIExtraLine.h"
+#include "ballgame/screens/GUILevelLine.h"
+#include "ballgame/screens/GUILine.h"
+#include "ballgame/screens/GUILoading.h"
 #include "core/GameClient.h"
 #include "core/Localization.h"
 #include "core/Navigation.h"
@@ -132,18 +137,26 @@ void GUITop::play() {
     switch (scoreMode) {
     case ScoreMode::Normal:
         game->loadPlayNormal();
+        if (game->typeBallNew == GameClient::kOldLookSkin || oldLookEntry)
+            gui<GUILoading>().showGui();
+        else
+            gui<GUILine>().showGuiWithMode(scoreMode);
         break;
     case ScoreMode::Time:
         game->loadPlayTime();
+        gui<GUILine>().showGuiWithMode(scoreMode);
         break;
     case ScoreMode::Extra:
         game->loadPlayExtra();
+        gui<GUIExtraLine>().showGui();
         break;
     case ScoreMode::Level:
         game->loadPlayLevel();
+        gui<GUILevelLine>().showGui();
         break;
     case ScoreMode::Block:
         game->loadPlayChallenge();
+        gui<GUIChallenge>().showGui();
         break;
     }
 }

@@ -48,7 +48,8 @@ bool Tour::playsOn(Player& player) const {
 
 const std::vector<Tour>& allTours() {
     static const std::vector<Tour> tours{
-        battleTour(), dropTour(), popTour(), twentyTour(), bombTour(),
+        classicTour(), timedTour(), oldLookTour(), largeBoardTour(), levelTour(), bricksTour(),
+        dropTour(),    popTour(),   twentyTour(),  battleTour(),     bombTour(),
     };
     return tours;
 }

@@ -36,6 +36,12 @@ const std::vector<Tour>& allTours();
 const Tour& findTour(std::string_view name);
 
 // One to a game, in tours/.
+Tour classicTour();
+Tour timedTour();
+Tour oldLookTour();
+Tour largeBoardTour();
+Tour levelTour();
+Tour bricksTour();
 Tour battleTour();
 Tour dropTour();
 Tour popTour();

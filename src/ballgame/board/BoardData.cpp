@@ -48,6 +48,14 @@ bool BoardData::checkEndGame() const {
     return std::ranges::all_of(cells, isSolidCode);
 }
 
+bool BoardData::canMove() const {
+    for (const PlacedCode& ball : findCells(isBallCode))
+        for (const PointGame step : PathSearch::squareSteps(ball.cell))
+            if (contains(ball.cell + step) && !isSolidCode(codeAt(ball.cell + step)))
+                return true;
+    return false;
+}
+
 void BoardData::reset() {
     cells.assign(static_cast<std::size_t>(getSize()) * getSize(), kEmptyCode);
     emptyCells.resize(cells.size());

@@ -34,6 +34,8 @@ public:
     int getNumBall() const;
     /// Whether no cell is left to move to.
     bool checkEndGame() const;
+    /// Whether any ball has a cell beside it to go to.
+    bool canMove() const;
 
     void reset();
     virtual void newGame();

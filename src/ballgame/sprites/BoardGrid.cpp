@@ -12,6 +12,14 @@ BoardGrid BoardGrid::spaced(const Rect& picture, int boardSize, float cellShare,
             picture.width * gapShare};
 }
 
+std::vector<PointGame> BoardGrid::listCells() const {
+    std::vector<PointGame> cells;
+    for (int row = 0; row < boardSize; ++row)
+        for (int column = 0; column < boardSize; ++column)
+            cells.push_back({column, row});
+    return cells;
+}
+
 Vec2 BoardGrid::centreOf(PointGame cell) const {
     return origin + Vec2{static_cast<float>(cell.x), static_cast<float>(cell.y)} * (cellSize + gap) +
            kCentre * cellSize;

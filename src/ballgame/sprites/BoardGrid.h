@@ -5,6 +5,7 @@
 #include "engine/math/Geometry.h"
 
 #include <optional>
+#include <vector>
 
 namespace kavrin {
 
@@ -21,6 +22,8 @@ struct BoardGrid {
     /// Cells with gaps between them, both given as shares of the picture's width.
     static BoardGrid spaced(const Rect& picture, int boardSize, float cellShare, float gapShare);
 
+    /// Row by row.
+    std::vector<PointGame> listCells() const;
     Vec2 centreOf(PointGame cell) const;
     /// The first column reaches one cell further to the left, where a thumb slips off the board.
     std::optional<PointGame> cellAt(Vec2 point) const;

@@ -9,10 +9,7 @@ BoardView::BoardView(const BoardData& board, NextBallRow::FrameOf previewFrame)
 
 void BoardView::setGrid(const BoardGrid& newGrid) {
     grid = newGrid;
-    cells.clear();
-    for (int row = 0; row < grid.boardSize; ++row)
-        for (int column = 0; column < grid.boardSize; ++column)
-            cells.push_back({column, row});
+    cells = grid.listCells();
     drawnCodes.assign(cells.size(), kFreedCode);
 }
 

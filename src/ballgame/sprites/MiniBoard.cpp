@@ -10,9 +10,8 @@ namespace kavrin {
 MiniBoard::MiniBoard(std::string_view picture, From source) : GameImage(picture, source) {
     const BoardGrid grid = BoardGrid::classic(rect());
     cellSize = grid.cellSize;
-    for (int index = 0; index < grid.boardSize * grid.boardSize; ++index)
-        balls.emplace_back(add<GameImage>())
-            ->setPosition(grid.centreOf({index % grid.boardSize, index / grid.boardSize}));
+    for (const PointGame cell : grid.listCells())
+        balls.emplace_back(add<GameImage>())->setPosition(grid.centreOf(cell));
     resetData();
 }
 

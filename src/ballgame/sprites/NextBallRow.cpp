@@ -5,11 +5,12 @@
 namespace kavrin {
 
 void NextBallRow::layOut(int count, Vec2 centre, float pitch, float side) {
+    setPosition(centre);
     removeAllChildren();
     previews.clear();
     for (int index = 0; index < count; ++index) {
         const auto& preview = previews.emplace_back(add<GameImage>(frameOf(1), From::Sheet));
-        preview->setPosition(centre + Vec2{pitch * static_cast<float>(2 * index - count + 1) / 2, 0});
+        preview->setPositionX(pitch * static_cast<float>(2 * index - count + 1) / 2);
         preview->setScale(side / preview->getWidth());
         preview->setVisible(false);
     }

@@ -25,8 +25,8 @@ void PointsText::riseFromScore(int points, Vec2 scoreCentre) {
         sequence(delay(kFlightWait), fadeIn(kStepTime), backOut(moveBy(kStepTime, kRise)), fadeOut(kStepTime), hide()));
 }
 
-void PointsText::riseFromLine(std::string_view content, Vec2 place) {
-    start(content, place, 255);
+void PointsText::riseFromLine(std::string_view content, const BoardGrid& grid, std::span<const PlacedCode> eaten) {
+    start(content, grid.centreOf(eaten[2].cell), 255);
     runAction(sequence(spawn(fadeOut(1), backOut(moveBy(0.6f, kRise))), hide()));
 }
 

@@ -35,7 +35,7 @@ void SkinnedBoardView::layOut(const BoardGrid& grid) {
 
 void SkinnedBoardView::layOutClassic(const Rect& picture) {
     layOut(BoardGrid::classic(picture));
-    const float slot = 0.085f * picture.width;
+    const float slot = kPreviewShare * picture.width;
     getPreviews().layOut(3, {picture.centre().x, picture.top() - 0.75f * slot}, 1.1f * slot,
                          0.75f * getGrid().cellSize);
 }

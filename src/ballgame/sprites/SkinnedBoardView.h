@@ -15,6 +15,9 @@ public:
         std::function<void(const PlacedCode&)> sendOff;
     };
 
+    /// The room for one preview, as a share of the classic board picture's width.
+    static constexpr float kPreviewShare = 0.085f;
+
     explicit SkinnedBoardView(const BoardData& board, bool withStreak = true);
 
     void setFinale(Finale value) { finale = std::move(value); }

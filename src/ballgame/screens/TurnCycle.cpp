@@ -1,0 +1,177 @@
+#include "ballgame/screens/TurnCycle.h"
+
+#include "core/GameSound.h"
+#include "engine/actions/Actions.h"
+
+namespace kavrin {
+
+namespace {
+
+constexpr float kGrowthTime = 0.16f;
+
+} // namespace
+
+TurnCycle::TurnCycle(BoardData& board, BoardView& view, Listener& listener)
+    : board(board), view(view), listener(listener), turn(board) {}
+
+// Start and end
+
+void TurnCycle::start() {
+    gameState = GameState::Idle;
+    settling = false;
+    selected.reset();
+    setUndoReady(false);
+    view.restart();
+}
+
+void TurnCycle::finish(GameState end) {
+    select(std::nullopt);
+    gameState = end;
+    setUndoReady(false);
+}
+
+void TurnCycle::checkEndGame() {
+    if (isOver())
+        return;
+    if (board.checkEndGame()) {
+        finish(GameState::Ended);
+        listener.onBoardFull();
+        return;
+    }
+    listener.onTurnSettled();
+    // A line has taken the last ball, or bricks wall in what is left: the player would wait for ever.
+    if (!board.canMove())
+        autoBiggerBall();
+}
+
+// Selecting
+
+void TurnCycle::touch(PointGame cell) {
+    if (!takesTouches())
+        return;
+    if (isBallCode(board.codeAt(cell))) {
+        select(cell == selected ? std::nullopt : std::optional(cell));
+        GameSound::playChooseBall();
+    } else if (selected && !settling) {
+        moveTo(cell);
+    }
+}
+
+void TurnCycle::select(std::optional<PointGame> cell) {
+    if (selected && view.ballAt(*selected).getState() == BallState::Selected)
+        view.ballAt(*selected).setState(BallState::Rest);
+    selected = cell;
+    gameState = selected ? GameState::Selected : GameState::Idle;
+    if (selected)
+        view.ballAt(*selected).setState(BallState::Selected);
+}
+
+// The board has changed or been redrawn under the selected ball: it jumps on if it is still there.
+void TurnCycle::keepSelection() {
+    if (!selected)
+        return;
+    if (!isBallCode(board.codeAt(*selected)))
+        select(std::nullopt);
+    else if (view.ballAt(*selected).getState() != BallState::Selected)
+        select(selected);
+}
+
+// The turn
+
+void TurnCycle::moveTo(PointGame cell) {
+    const PointGame from = *selected;
+    const std::vector<PointGame>& path = board.findPath(from, cell);
+    if (path.empty()) {
+        GameSound::playFail();
+        listener.onMoveRefused();
+        return;
+    }
+    gameState = GameState::Moving;
+    settling = true;
+    selected.reset();
+    target = cell;
+    undoBoard = board.getCells();
+
+    turn.move(from, cell);
+    view.showMove(from, path, [this] { checkAfterMove(); });
+    GameSound::playMove();
+    listener.onMoveStarted();
+}
+
+void TurnCycle::autoBiggerBall() {
+    if (settling || isOver())
+        return;
+    settling = true;
+    setUndoReady(false);
+    turn.pass();
+    makeBiggerBall();
+}
+
+void TurnCycle::checkAfterMove() {
+    if (turn.land()) {
+        checkAfterMove2();
+        return;
+    }
+    view.updateViewBall();
+    makeBiggerBall();
+}
+
+void TurnCycle::makeBiggerBall() {
+    for (const PointGame cell : turn.grow())
+        view.ballAt(cell).setState(BallState::Growing);
+    view.runAction(after(kGrowthTime, [this] {
+        turn.refill();
+        checkAfterMove2();
+    }));
+}
+
+void TurnCycle::checkAfterMove2() {
+    view.updateViewBall();
+    settling = false;
+    if (gameState == GameState::Moving) {
+        gameState = GameState::Idle;
+        setUndoReady(true);
+    }
+    checkEatPoint();
+    keepSelection();
+    listener.savePreference();
+    checkEndGame();
+}
+
+void TurnCycle::checkEatPoint() {
+    const std::vector<PlacedCode> eaten = turn.findEaten();
+    if (eaten.empty())
+        return;
+    for (const PlacedCode& ball : eaten)
+        view.showEaten(ball.cell);
+    listener.onLinesFound(eaten);
+    if (turn.remove(eaten))
+        view.updateViewBall();
+    listener.onBallsEaten(eaten);
+}
+
+// Undo
+
+bool TurnCycle::undo() {
+    if (!undoReady || settling)
+        return false;
+    board.loadGame(undoBoard);
+    redraw();
+    setUndoReady(false);
+    return true;
+}
+
+void TurnCycle::setUndoReady(bool ready) {
+    undoReady = ready;
+    listener.onUndoReady(ready);
+}
+
+void TurnCycle::redraw() {
+    // The balls of an ended game are leaving, or gone.
+    if (gameState == GameState::Ended)
+        return;
+    view.redrawAll();
+    keepSelection();
+}
+
+} // namespace kavrin

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ballgame/sprites/BoardGrid.h"
+#include "engine/scene/NineSlice.h"
+#include "ui/NodePool.h"
+
+namespace kavrin {
+
+/// The ground of a level's board, laid cell by cell since its size changes from level to level.
+class LevelCells : public Node {
+public:
+    void layOut(const BoardGrid& grid);
+
+private:
+    NodePool<NineSlice> tiles;
+};
+
+} // namespace kavrin
