@@ -2,6 +2,7 @@
 
 #include "arcade/bomb/GUIBomb.h"
 #include "arcade/bomb/GUIMenuBomb.h"
+#include "arcade/egg/GUIEgg.h"
 #include "ballgame/battle/GUILineBattle.h"
 #include "ballgame/screens/GUIChallenge.h"
 #include "ballgame/screens/GUIExtraLine.h"
@@ -68,6 +69,7 @@ void createAll() {
     manager.create<GUIGameTwenty>();
     manager.create<GUIBomb>();
     manager.create<GUIMenuBomb>();
+    manager.create<GUIEgg>();
     manager.create<GUIDialog>();
     manager.create<GUIResult>();
 }
@@ -79,6 +81,8 @@ void updateVisible(float dt) {
     update<GUILevelLine>(dt);
     update<GUILineBattle>(dt);
     update<GUIGameTwenty>(dt);
+    if (auto* shooter = visibleGui<GUIEgg>())
+        shooter->act(dt);
     update<GUIMerge>(dt);
     update<GUIPop>(dt);
     update<GUIBomb>(dt);
@@ -86,8 +90,9 @@ void updateVisible(float dt) {
 
 void restartVisible() {
     const std::initializer_list<bool (*)()> order{
-        restart<GUILine>,      restart<GUILoading>,    restart<GUIExtraLine>, restart<GUILevelLine>,
-        restart<GUIChallenge>, restart<GUIGameTwenty>, restart<GUIMerge>,     restart<GUIPop>,
+        restart<GUILine>,      restart<GUILoading>,   restart<GUIExtraLine>,
+        restart<GUILevelLine>, restart<GUIChallenge>, restart<GUIGameTwenty>,
+        restart<GUIEgg>,       restart<GUIMerge>,     restart<GUIPop>,
     };
     for (const auto tryToRestart : order)
         if (tryToRestart())

@@ -1,6 +1,7 @@
 #include "menus/GUIMinigames.h"
 
 #include "arcade/bomb/GUIBomb.h"
+#include "arcade/egg/GUIEgg.h"
 #include "core/BuildSettings.h"
 #include "core/GameClient.h"
 #include "core/JNIUtils.h"
@@ -147,6 +148,7 @@ void GUIMinigames::playBlock() {
 void GUIMinigames::playEgg() {
     game->loadEgg();
     closeMenuAndResetAdTimer();
+    gui<GUIEgg>().showGui();
     JNIUtils::sendEvent("show_minigame", "4");
     countPlay(game->numPlayEgg, keys::numPlayEgg);
 }

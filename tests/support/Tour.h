@@ -44,6 +44,7 @@ Tour levelTour();
 Tour bricksTour();
 Tour battleTour();
 Tour dropTour();
+Tour eggTour();
 Tour popTour();
 Tour twentyTour();
 Tour bombTour();
