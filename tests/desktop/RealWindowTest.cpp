@@ -1,7 +1,12 @@
+#include "ballgame/screens/GUILine.h"
+#include "core/IntList.h"
+#include "core/JsonValue.h"
 #include "desktop/ChildProcess.h"
 #include "engine/files/Files.h"
+#include "support/BallMoves.h"
 #include "support/Eventually.h"
-#include "support/Player.h"
+#include "support/LoopbackServer.h"
+#include "support/MenuRoutes.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -11,6 +16,28 @@
 
 namespace kavrin {
 namespace {
+
+/// Where a new player clicks on the way to a classic game, as a headless launch lays it out.
+struct FirstRoute {
+    FirstRoute() {
+        Player player;
+        const auto placeOf = [&](const char* picture) {
+            return player.findPictures(picture).at(0)->getWorldPosition();
+        };
+        languageOk = placeOf("btnOk.png");
+        goToLobby(player);
+        normalMode = placeOf("btnNormal.png");
+        player.tap(normalMode);
+        play = placeOf("btnPlay.png");
+        player.tap(play);
+        grid = gui<GUILine>().getView().getGrid();
+    }
+
+    Vec2 languageOk;
+    Vec2 normalMode;
+    Vec2 play;
+    BoardGrid grid;
+};
 
 /// The real program on a virtual X display, driven by real mouse and key events.
 class RealWindowTest : public testing::Test {
@@ -36,16 +63,22 @@ protected:
         return tool.getOutput();
     }
 
+    /// Clicks places of the scene, in a window of 480 by 800.
+    void click(const std::vector<Vec2>& places) const {
+        std::string commands;
+        for (const Vec2 place : places)
+            commands += fmt::format(" mousemove --window %1 {:.0f} {:.0f} click 1", place.x, 800 - place.y);
+        drive(commands);
+    }
+
+    JsonValue stored(std::string_view key) const {
+        return JsonValue::parse(program->getFolder().read("settings.json"))[key];
+    }
+
     ChildProcess server{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x1000x24"}};
     std::string display;
     std::optional<ChildProcess> program;
 };
-
-Vec2 placeOfLanguageOk() {
-    const Player player;
-    const Node& ok = *player.findPictures("btnOk.png").at(0);
-    return ok.toWorld(ok.getContentSize().centre());
-}
 
 TEST_F(RealWindowTest, OpensAtThreeToFiveAndQuitsFromTheBackground) {
     ASSERT_NO_FATAL_FAILURE(launch({}));
@@ -55,17 +88,87 @@ TEST_F(RealWindowTest, OpensAtThreeToFiveAndQuitsFromTheBackground) {
 }
 
 TEST_F(RealWindowTest, TakesClicksBetweenTheBarsAndEscapeAfterAPause) {
-    const Vec2 ok = placeOfLanguageOk();
+    const Vec2 ok = FirstRoute().languageOk;
     ASSERT_NO_FATAL_FAILURE(launch({"--size", "480x800"}));
     drive("windowunmap --sync %1 windowmap --sync %1 windowmove %1 0 0 windowsize --sync %1 1000 400");
 
     // The scene now shows at half its size, between two bars of 380 pixels.
     drive(fmt::format("windowfocus --sync %1 mousemove {:.0f} {:.0f} click 1", 380 + ok.x / 2, 400 - ok.y / 2));
-    ASSERT_TRUE(eventually(
-        [&] { return program->getFolder().read("settings.json").find("\"language\"") != std::string::npos; }));
+    ASSERT_TRUE(eventually([&] { return stored("language").asInt() == 0; }));
 
     drive("key Escape");
     EXPECT_EQ(program->wait(), 0) << program->getErrors();
+}
+
+/// Plays the classic game there, reading the board from the settings file.
+class RealGameTest : public RealWindowTest {
+protected:
+    void launchAndOpenGame() {
+        scores.clearRequests();
+        ASSERT_NO_FATAL_FAILURE(launch({"--size", "480x800", "--server", scores.url()}));
+        drive("windowfocus --sync %1");
+        click({route.languageOk});
+        ASSERT_TRUE(eventually([&] { return stored("language").asInt() == 0; }));
+
+        // The button has to slide in first; the mode panel gives itself away by asking for its top list.
+        ASSERT_TRUE(eventually([&] {
+            click({route.normalMode});
+            return testing::Value(scores.getTargets(), testing::Contains(testing::HasSubstr("top=20")));
+        }));
+        click({route.play});
+    }
+
+    /// A game is stored from its first move on, so that one is found by clicking cell after cell.
+    void makeFirstMove() const {
+        const auto cells = route.grid.listCells();
+        std::size_t next = 0;
+        ASSERT_TRUE(eventually([&] {
+            click({route.grid.centreOf(cells[next++ % cells.size()])});
+            return !storedBoard().empty();
+        }));
+    }
+
+    /// Makes a sensible move on the stored board, and gives the game a while to store the next. False with none left.
+    bool playTurn() const {
+        const std::string before = storedBoard();
+        BoardData board;
+        board.loadGame(parseIntsOrZero(before));
+        const auto move = findBallMove(board);
+        if (!move)
+            return false;
+
+        // The ball may be selected already, and a click would then drop it; so another one is selected first.
+        const auto balls = board.findCells(isBallCode);
+        const PointGame other = balls.front().cell == move->from ? balls.back().cell : balls.front().cell;
+        const BoardGrid& grid = route.grid;
+        click({grid.centreOf(other), grid.centreOf(move->from), grid.centreOf(move->to)});
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        eventually([&] { return storedBoard() != before || std::chrono::steady_clock::now() > deadline; });
+        return true;
+    }
+
+    std::string storedBoard() const { return stored("dataNormal").asString().value_or(""); }
+    int storedScore() const { return stored("score").asInt().value_or(0); }
+
+    FirstRoute route;
+    LoopbackServer scores;
+};
+
+TEST_F(RealGameTest, ANewPlayerGetsFromTheFirstStartToAScoredLine) {
+    // The deal is random, and about one game in a hundred fills the board before this player scores.
+    constexpr int kMostGames = 3;
+    constexpr int kMostTurns = 40;
+    int score = 0;
+    for (int games = 0; games < kMostGames && score == 0; ++games) {
+        ASSERT_NO_FATAL_FAILURE(launchAndOpenGame());
+        ASSERT_NO_FATAL_FAILURE(makeFirstMove());
+        for (int turns = 0; turns < kMostTurns && score == 0 && playTurn(); ++turns)
+            score = storedScore();
+        EXPECT_EQ(program->terminate(), 0);
+    }
+    EXPECT_GT(score, 0);
+    EXPECT_GE(stored("highscore").asInt(), score);
+    EXPECT_THAT(program->getErrors(), testing::Not(testing::HasSubstr("Missing asset")));
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "menus/GUISetting.h"
 
+#include "ballgame/screens/GUILine.h"
 #include "core/GameClient.h"
+#include "core/IntList.h"
 #include "core/Keys.h"
 #include "core/Localization.h"
 #include "menus/GUILobby.h"
+#include "support/BoardSketch.h"
 #include "support/MenuRoutes.h"
 
 #include <gmock/gmock.h>
@@ -53,6 +56,35 @@ TEST_F(GUISettingTest, ConfirmedChoicesSurviveARestart) {
     EXPECT_FLOAT_EQ(game->scaleBall, 0.9f);
     EXPECT_TRUE(game->showAnimation2);
     EXPECT_EQ(currentLanguage(), 2);
+}
+
+TEST_F(GUISettingTest, SkinColoursSizeAndLanguageShowInTheNextGame) {
+    player.restart([] {
+        store(keys::isPlayingNormal, true);
+        store(keys::dataNormal, joinInts(sketchBoard({"17"})));
+    });
+    const auto playAndLookAt = [this](PointGame cell) -> const GameImage& {
+        playMode(player, LobbyMode::Normal);
+        player.wait(1.5f);
+        return gui<GUILine>().getView().ballAt(cell);
+    };
+    const float widthBefore = playAndLookAt({1, 0}).getRealWidth();
+    player.pressBack();
+
+    open();
+    player.tapButton(GUISetting::kFirstSkinId + 2);
+    player.tapPicture("lineBall_2_0.png");
+    player.tapPicture("lineBall_2_8.png");
+    dragSliderToItsEnd();
+    player.tapPicture("flag_2.png");
+    player.tapButton(GUISetting::kOkId);
+
+    const GameImage& ball = playAndLookAt({1, 0});
+    EXPECT_EQ(ball.getImg().getPicture().name, "lineBall_2_8.png");
+    EXPECT_NEAR(ball.getRealWidth(), widthBefore * 0.9f / 0.75f, 0.01f);
+    player.tapButton(GUILine::Button::NewGame);
+    EXPECT_EQ(currentLanguage(), 2);
+    EXPECT_TRUE(player.showsText(localizedString("START_NEW_GAME")));
 }
 
 TEST_F(GUISettingTest, BackStoresOnlySkinAndAnimations) {

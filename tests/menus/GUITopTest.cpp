@@ -1,9 +1,10 @@
 #include "menus/GUITop.h"
 
+#include "ballgame/screens/GUILine.h"
+#include "ballgame/screens/GUILoading.h"
 #include "core/GameClient.h"
 #include "core/Keys.h"
 #include "core/Localization.h"
-#include "core/Navigation.h"
 #include "menus/GUIChangeName.h"
 #include "menus/GUILobby.h"
 #include "support/LoopbackServer.h"
@@ -96,12 +97,28 @@ TEST(GUITop, AServerThatNeverAnswersLeavesTheListEmptyAndHoldsNothingUp) {
                 ElementsAre("Time Mode", localizedString("NO_DATA"), "No Name", "Best: 0", "Rank: ----"));
 
     player.tapPicture("btnPlay.png");
-    EXPECT_FALSE(gui<GUITop>().isShown());
+    EXPECT_TRUE(player.isOnTop<GUILine>());
     game->highscoreTime = 35;
-    Navigation::showModePanel();
+    player.pressBack();
     EXPECT_TRUE(player.showsText("Time Mode") && player.showsText("Best: 35"));
     player.tapPicture("btnBack.png");
     EXPECT_TRUE(player.isOnTop<GUILobby>());
+}
+
+TEST(GUITop, NormalIsPlayedInTheOldLookByItsButtonOrItsSkin) {
+    Player player;
+    playMode(player, LobbyMode::OldLook);
+    player.pressBack();
+    player.tapPicture("btnPlay.png");
+    EXPECT_TRUE(player.isOnTop<GUILoading>());
+
+    player.pressBack();
+    playMode(player, LobbyMode::Normal);
+    EXPECT_TRUE(player.isOnTop<GUILine>());
+
+    player.restart([] { store(keys::typeBallNew, GameClient::kOldLookSkin); });
+    playMode(player, LobbyMode::Normal);
+    EXPECT_TRUE(player.isOnTop<GUILoading>());
 }
 
 TEST(GUITop, TheListFillsFromTheServerAndScrolls) {
