@@ -52,7 +52,7 @@ def banner(width, words, color):
 
 def digit(value):
     """White, as the score and the best score tint it differently."""
-    return Picture.centered(18, 28, text(0, 0, str(value), 31))
+    return Picture.centered(18, 28, text(-0.8, 0.8, str(value), 29))
 
 
 def kitten():
@@ -65,6 +65,8 @@ def declare(assets):
     assets.frame("bkg.png", classic_board())
     assets.frame("extraBkg.png", large_board())
     assets.frame("bgScore.png", Picture(450, 48, board(0, 0, 450, 48)))
+    assets.frame("bgLevelTitle.png", Picture(336, 24, rect(0, 0, 336, 24, linear(WHITE, lighter(GOLD, 0.55)), 12)))
+    assets.frame("bgBrickCount.png", Picture(62, 20, rect(0, 0, 62, 20, NIGHT, 10, opacity=0.88)))
     assets.frame("btnPlay.png", icon_button("play", GREEN, filled=True))
     assets.frame("animal_0.png", kitten())
     assets.both("brick.png", level_cell())

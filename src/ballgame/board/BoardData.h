@@ -82,8 +82,6 @@ protected:
     /// Keeps random draws off a cell until a ball has left it.
     void reserve(PointGame cell) { std::erase(emptyCells, indexOf(cell)); }
 
-    const PathSearch& getWays() const { return ways; }
-
 private:
     int indexOf(PointGame cell) const { return cell.y * getSize() + cell.x; }
     PointGame cellAt(int index) const { return {index % getSize(), index / getSize()}; }

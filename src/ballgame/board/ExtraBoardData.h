@@ -7,8 +7,6 @@ namespace kavrin {
 /// The board of the large-board and level modes, whose measures are given from outside.
 class ExtraBoardData : public BoardData {
 public:
-    static constexpr int kLargestSize = 11;
-
     ExtraBoardData();
 
     /// Leaves the board empty.

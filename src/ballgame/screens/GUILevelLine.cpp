@@ -171,9 +171,6 @@ void GUILevelLine::showNextLevel() {
         message, [this] { newGame(); }, true);
     if ((game->currentLevel + 1) % kLevelsPerAd == 0)
         JNIUtils::showAdsFull();
-
-    // The loader drops a run whose stored board does not fit its level.
-    board.setMeasures(level.boardSize, level.lineLength, level.nextBalls);
     savePreference();
 }
 
@@ -190,7 +187,13 @@ void GUILevelLine::doEndGame() {
 void GUILevelLine::savePreference() {
     store(keys::saveTime, game->saveTime);
     store(keys::currentLevel, game->currentLevel);
-    getRecord().write(board.getCells(), game->scoreLevel);
+    std::vector<int> cells = board.getCells();
+    // The next level has no board yet, but the loader drops a run whose stored board does not fit its level.
+    if (LevelRun::isRunning() && !getRecord().isPlaying()) {
+        const auto side = static_cast<std::size_t>(LevelRun::getLevel().boardSize);
+        cells.assign(side * side, kEmptyCode);
+    }
+    getRecord().write(cells, game->scoreLevel);
 }
 
 } // namespace kavrin

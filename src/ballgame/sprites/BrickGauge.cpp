@@ -21,6 +21,7 @@ BrickGauge::BrickGauge() {
     fill = add<ProgressBar>(brick, FillFrom::Bottom);
     fill->setScale(kBrickScale);
 
+    add<Sprite>(sheetFrame("bgBrickCount.png"));
     label = add<LabelBM>("0", FontType::Normal80);
     label->setAnchorPoint({0.5f, 0.75f});
     label->setScale(0.5f);

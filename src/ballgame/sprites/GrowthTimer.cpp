@@ -6,6 +6,7 @@ namespace kavrin {
 
 namespace {
 
+constexpr Color kFillTint{255, 154, 38};
 constexpr double kLeastTime = 3;
 constexpr double kTimePerBall = 0.08;
 
@@ -14,6 +15,7 @@ constexpr double kTimePerBall = 0.08;
 GrowthTimer::GrowthTimer(Size size) {
     addBar("progress_bg.png", size);
     fill = addBar("progress.png", size);
+    fill->setColor(kFillTint);
 }
 
 Ref<Sprite> GrowthTimer::addBar(std::string_view frame, Size size) {

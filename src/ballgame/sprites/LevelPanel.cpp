@@ -17,6 +17,8 @@ constexpr Color kTitleColor{255, 20, 20};
 constexpr Color kTextColor{247, 233, 187};
 constexpr Color kTextOutline{131, 73, 52};
 constexpr Color kTrackTint{200, 200, 200};
+/// Lets the dark ground through, as the text on the bar is light.
+constexpr int kTrackOpacity = 50;
 constexpr float kWarningSeconds = 15;
 constexpr float kBlinkTime = 0.1f;
 constexpr float kScoreFillTime = 0.2f;
@@ -24,7 +26,9 @@ constexpr float kScoreFillTime = 0.2f;
 } // namespace
 
 LevelPanel::LevelPanel(float titleY, float titleGap) {
-    titleText = createText("", {viewSize().width / 2, titleY}, kTitleColor);
+    const Vec2 titlePlace{viewSize().width / 2, titleY};
+    add<Sprite>(sheetFrame("bgLevelTitle.png"))->setPosition(titlePlace);
+    titleText = createText("", titlePlace, kTitleColor);
     timeRow = addRow("Time ", titleY - titleGap, {31, 165, 245});
     scoreRow = addRow("Score ", titleY - titleGap - 1.2f * timeRow.bar->getContentSize().height, {31, 165, 250});
 }
@@ -38,7 +42,9 @@ LevelPanel::Row LevelPanel::addRow(std::string_view caption, float y, Color tint
         part.setPosition(centre);
         part.setColor(color);
     };
-    lay(*add<Sprite>(picture), kTrackTint);
+    const auto track = add<Sprite>(picture);
+    lay(*track, kTrackTint);
+    track->setOpacity(kTrackOpacity);
     const auto bar = add<ProgressBar>(picture, FillFrom::Left);
     lay(*bar, tint);
 

@@ -26,6 +26,8 @@ TEST_F(BlockScreen, TheTutorialAdmitsOnlyItsOwnTwoTouches) {
     player.wait(kRestTime);
     EXPECT_EQ(load(keys::highscoreChallenge), 12);
     EXPECT_EQ(count(isBrickCode), 0);
+    EXPECT_EQ(player.countSounds("quarnel_sfx_scorebin_3"), 1);
+    EXPECT_EQ(player.countSounds("thunder"), 1);
     EXPECT_TRUE(player.showsText(localizedString("FINISH_TUTORIAL")));
     confirm();
     EXPECT_FALSE(player.showsPicture("iconHand.png"));

@@ -80,9 +80,8 @@ TEST_F(LevelScreen, TheClockResumesTicksItsLastSecondsAndEndsTheRun) {
     player.pressBack();
     EXPECT_NEAR(load(keys::saveTime), 20 + kRestTime, 1);
     open();
-    player.sounds.clear();
     ASSERT_TRUE(player.waitForScreen<GUIResult>(30));
-    EXPECT_EQ(std::ranges::count(player.sounds, player.sounds.front()), 15);
+    EXPECT_EQ(player.countSounds("TimeCountDown"), 15);
     EXPECT_EQ(player.countJavaCalls("showAdsFull()"), 1);
 }
 

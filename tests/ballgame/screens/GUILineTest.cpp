@@ -26,6 +26,7 @@ TEST_F(ClassicScreen, SelectsMovesTheSelectionAndRefusesABlockedMove) {
     player.press(screen->getView().getGrid().centreOf({4, 4}));
     EXPECT_TRUE(isJumping({0, 0}));
     EXPECT_NE(screen->getView().ballAt({1, 0}).getPosition(), screen->getView().getGrid().centreOf({1, 0}));
+    EXPECT_EQ(player.countSounds("bom1"), 1);
     player.release();
 
     tap({0, 0});
