@@ -182,6 +182,8 @@ void Monkey::closeOverlays() {
             fail("an overlay does not close");
         if (attempt == 0)
             pressBack();
+        else if (player.showsPicture("btnClose.png"))
+            player.tapPicture("btnClose.png");
         else if (attempt % 4 == 0)
             tapAnywhere();
         else
