@@ -70,11 +70,11 @@ def declare(assets):
         "progressEvent": bar(300, 14, linear(GOLD, ORANGE)),
         "dot": Picture.centered(32, 32, knob),
         "iconHand": hand(),
-        "iconX": cross(),
         "smoke": puff(),
         "stars": Picture.centered(24, 24, star(0, 1, 12)),
     }
     for name, picture in pictures.items():
         assets.both(f"{name}.png", picture)
+    assets.frame("iconX.png", cross())
     assets.picture("bgWhite.jpg", white_box(32))
     assets.picture("lobby_background.png", night_sky())

@@ -26,6 +26,32 @@ def tile(color, inset=0.5):
     )
 
 
+def tile_glaze(inset=2):
+    """Lies over a tinted tile: a tint can only darken, so the light has to come from a second picture."""
+    side = TILE - 2 * inset
+    milk = linear((0, WHITE, 0.4), (0.5, WHITE, 0.2), (1, "#5a6ad0", 0.24))
+    return Picture(
+        TILE,
+        TILE,
+        rect(inset, inset, side, side - 5, milk, 15, stroke=WHITE, stroke_opacity=0.3),
+        rect(inset + 4, inset + 3.5, side - 8, side * 0.42, linear((0, WHITE, 0.22), (1, WHITE, 0.02)), 11.5),
+        stroke(f"M{inset + 9} {inset + 18}q1-8 9-9", WHITE, 2.6, opacity=0.75),
+    )
+
+
+def drop_column(rows):
+    """In daylight blue, for the screen tints it almost black."""
+    pitch = 84
+    hollows = (rect(4, row * pitch + 4, pitch - 8, pitch - 8, "#8088ff", 14) for row in range(rows))
+    return Picture(pitch, rows * pitch, rect(0, 0, pitch, rows * pitch, "#4850e0"), hollows)
+
+
+def column_beam():
+    """Brightest at the edges and at the foot, where the number lands."""
+    across = linear((0, WHITE, 1), (0.1, WHITE, 0.6), (0.5, WHITE, 0.45), (0.9, WHITE, 0.6), (1, WHITE, 1), end=(1, 0))
+    return Picture(84, 128, rect(0, 0, 84, 128, across, mask=mask(rect(0, 0, 84, 128, linear("#555555", WHITE)))))
+
+
 def gold_frame(side, radius):
     """A bevelled rim with a stud on each corner, around (0, 0)."""
     half = side / 2
@@ -120,9 +146,14 @@ def declare(assets):
     for rank, color in enumerate(GRAND_COLORS, start=1):
         assets.picture(f"level{rank}.png", grand_tile(rank, color))
     assets.both("bgNumber2.png", tile("#ececf2", inset=2))
+    assets.picture("tileGlaze.png", tile_glaze())
+    assets.picture("tileChip.png", Picture(30, 30, slab(0.5, 0.5, 29, 29, "#f0f0f0", radius=7, lip=3)))
     assets.picture("border.png", Picture.centered(GRAND_TILE, GRAND_TILE, gold_frame(102, 20)))
     assets.picture("imgCongrat.png", congratulations())
 
+    assets.picture("bgColumn.png", drop_column(6))
+    assets.picture("bgColumnEntry.png", drop_column(1))
+    assets.picture("columnBeam.png", column_beam())
     assets.picture("iconArrow.png", Picture.centered(44, 44, icon("down", 0, -8, 1.4), icon("down", 0, 8, 1.4)))
 
     assets.both("iconBomb.png", Picture(44, 44, bomb(22, 22)))

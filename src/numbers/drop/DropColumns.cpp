@@ -13,6 +13,10 @@ constexpr Color kIdleArrow{100, 100, 100};
 constexpr Color kMarkedArrow{100, 100, 200};
 constexpr Color kPulse{200, 200, 200};
 constexpr float kFlashTime = 0.325f;
+constexpr int kFlashOpacity = 100;
+constexpr float kPulseInTime = 0.3f;
+constexpr float kPulseOutTime = 0.5f;
+constexpr int kPulseOpacity = 150;
 
 } // namespace
 
@@ -22,17 +26,17 @@ DropColumns::DropColumns(float cellSize) {
     for (int column = 0; column < DropRules::kColumns; ++column) {
         const float x = (static_cast<float>(column) + 0.5f) * cellSize;
         const Color shade = column % 2 == 0 ? kEvenColumn : kOddColumn;
-        addStrip({x, 0}, columnSize, shade);
-        addStrip({x, slotFoot}, {cellSize, cellSize}, shade);
+        addStrip("480_800/bgColumn.png", {x, 0}, columnSize, shade);
+        addStrip("480_800/bgColumnEntry.png", {x, slotFoot}, {cellSize, cellSize}, shade);
         arrows.push_back(add<Sprite>("480_800/iconArrow.png"));
         arrows.back()->setPosition(x, slotFoot + cellSize / 2);
     }
-    flash = addStrip({}, columnSize, kWhite);
+    flash = addStrip("480_800/columnBeam.png", {}, columnSize, kWhite);
     hideFlash();
 }
 
-Ref<Sprite> DropColumns::addStrip(Vec2 foot, Size size, Color tint) {
-    auto strip = add<Sprite>("480_800/bgWhite.png");
+Ref<Sprite> DropColumns::addStrip(std::string_view pictureFile, Vec2 foot, Size size, Color tint) {
+    auto strip = add<Sprite>(pictureFile);
     strip->setAnchorPoint({0.5f, 0});
     strip->setPosition(foot);
     strip->setContentSize(size);
@@ -46,11 +50,11 @@ void DropColumns::markArrow(int column) {
 }
 
 void DropColumns::flashOnce(int column, Color tint) {
-    showFlash(column, tint, 100, fadeOut(kFlashTime));
+    showFlash(column, tint, kFlashOpacity, fadeOut(kFlashTime));
 }
 
 void DropColumns::pulse(int column) {
-    showFlash(column, kPulse, 0, forever(sequence(fadeTo(0.3f, 150), fadeOut(0.5f))));
+    showFlash(column, kPulse, 0, forever(sequence(fadeTo(kPulseInTime, kPulseOpacity), fadeOut(kPulseOutTime))));
 }
 
 void DropColumns::hideFlash() {

@@ -22,7 +22,7 @@ public:
     void hideFlash();
 
 private:
-    Ref<Sprite> addStrip(Vec2 foot, Size size, Color tint);
+    Ref<Sprite> addStrip(std::string_view pictureFile, Vec2 foot, Size size, Color tint);
     void showFlash(int column, Color tint, int opacity, Action action);
 
     std::vector<Ref<Sprite>> arrows;

@@ -7,16 +7,14 @@
 #include "engine/actions/Easing.h"
 #include "numbers/drop/GroupCenter.h"
 #include "numbers/tiles/GroupNewNumber.h"
+#include "numbers/tiles/NightLook.h"
 #include "ui/GUIManager.h"
 #include "ui/GUIResult.h"
-#include "ui/ScorePanel.h"
 
 namespace kavrin {
 
 namespace {
 
-constexpr Color kGround{50, 50, 50};
-constexpr Color kPanelTint{25, 25, 25};
 constexpr float kButtonSpacing = 1.05f;
 constexpr float kBoardWidthShare = 0.9f;
 constexpr float kFrameEdge = 2;
@@ -31,19 +29,13 @@ constexpr Vec2 kFromBelow{0, -500};
 // Build
 
 void GUIMerge::initGUI() {
-    addBackground("bgWhite.png", From::File)->setColor(kGround);
+    NightLook::addGround(*this);
     addButtons();
     soundButton.getButton().placeLeftOf(*backButton, kButtonSpacing);
     addHiddenButtons();
     addPanels();
     addBoard();
     newNumberOverlay = add<GroupNewNumber>([this] { resumeGame(); });
-
-    addEntrance(*board, kFromBelow, 0, exponentialOut);
-    addEntrance(*scorePanel, kFromLeft, 0.2f, exponentialOut);
-    addEntrance(*bestPanel, kFromLeft, 0.3f, exponentialOut);
-    addEntrance(soundButton.getButton().getImage(), kFromRight, 0.4f, exponentialOut);
-    addEntrance(backButton->getImage(), kFromRight, 0.5f, exponentialOut);
 }
 
 void GUIMerge::addHiddenButtons() {
@@ -59,21 +51,18 @@ void GUIMerge::addHiddenButtons() {
 }
 
 void GUIMerge::addPanels() {
-    scorePanel = addPanel("480_800/bgNumber.png", "SCORE");
-    bestPanel = addPanel("480_800/bgNumber.png", "BEST");
+    scorePanel = NightLook::addScorePanel(*this, kPanelStyle);
+    bestPanel = NightLook::addBestPanel(*this, kPanelStyle);
     const Size size = scorePanel->getContentSize();
     scorePanel->setPosition(0.52f * size.width, backButton->getPositionY());
     bestPanel->setPosition(scorePanel->getPosition() + size.at(1.1f, 0));
-    scorePanel->setColor(kPanelTint);
-    bestPanel->setColor(kPanelTint);
 
     best = load(keys::highscoreMerge);
     bestPanel->setValue(best);
 }
 
 void GUIMerge::addBoard() {
-    addBoardFrame();
-    board = add<GroupCenter>(*this);
+    board = make<GroupCenter>(*this);
 
     const Size view = getContentSize();
     const Size size = board->getContentSize();
@@ -82,15 +71,26 @@ void GUIMerge::addBoard() {
         std::min(kBoardWidthShare * view.width / size.width, (top - kBottomMarginShare * view.height) / size.height);
     board->setScale(fit);
     board->setPosition(view.width / 2, top - fit * size.height);
-    boardFrame->setContentSize({fit * size.width, fit * size.height + 2 * kFrameEdge});
-    boardFrame->setPosition(board->getPosition() - Vec2{0, kFrameEdge});
+
+    const Rect box = board->getBoundingBox();
+    addBoardFrame({box.x, box.y - kFrameEdge, box.width, box.height + 2 * kFrameEdge});
+    addChild(board);
 }
 
 // Start
 
 void GUIMerge::showGUI() {
     GUIManager::getInstance().showGui(*this);
+    showEffect();
     newGame();
+}
+
+void GUIMerge::showEffect() {
+    moveEffect(*board, kFromBelow, 0, exponentialOut);
+    moveEffect(*scorePanel, kFromLeft, 0.2f, exponentialOut);
+    moveEffect(*bestPanel, kFromLeft, 0.3f, exponentialOut);
+    moveEffect(soundButton.getButton().getImage(), kFromRight, 0.4f, exponentialOut);
+    moveEffect(backButton->getImage(), kFromRight, 0.5f, exponentialOut);
 }
 
 void GUIMerge::newGame() {

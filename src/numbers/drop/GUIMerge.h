@@ -31,6 +31,7 @@ private:
     void addHiddenButtons();
     void addPanels();
     void addBoard();
+    void showEffect();
 
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;

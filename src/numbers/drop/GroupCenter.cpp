@@ -24,6 +24,21 @@ constexpr float kEndBeat = 1;
 
 /// Where the hand points in each step of the tutorial.
 constexpr std::array<PointGame, 2> kTutorialCells{{{2, 3}, {1, 3}}};
+constexpr float kHandFadeTime = 0.2f;
+
+/// The preview stays away for as long as the number that it showed takes to arrive.
+Action swapPreview() {
+    constexpr float kShrinkTime = 0.1f;
+    return sequence(scaleTo(kShrinkTime, 0), delay(kArrivalTime - kShrinkTime),
+                    bounceOut(scaleTo(kArrivalTime, kPreviewScale)));
+}
+
+Action tapOnce() {
+    constexpr float kPressTime = 0.1f;
+    constexpr float kRestTime = 0.5f;
+    return sequence(fadeIn(kHandFadeTime), scaleTo(kPressTime, 0.8f), scaleTo(kPressTime, 1), fadeOut(kHandFadeTime),
+                    delay(kRestTime));
+}
 
 } // namespace
 
@@ -115,11 +130,11 @@ void GroupCenter::bringNextNumber() {
     current->setScale(preview->getScale());
     current->runAction(
         sequence(spawn(bounceOut(scaleTo(kArrivalTime, 1)), sineOut(moveTo(kArrivalTime, columns->entryOf(column)))),
-                 call([this] { state = DropBusyState::Idle; })));
+                 call([this] { callbackGenBall(); })));
 
     preview->setNumber(tutorial ? 2 : rules.nextNumber(GameUtility::getRandom()));
     preview->stopAllActions();
-    preview->runAction(sequence(scaleTo(0.1f, 0), delay(0.2f), bounceOut(scaleTo(0.3f, kPreviewScale))));
+    preview->runAction(swapPreview());
     if (tutorial)
         doTutorial();
 }
@@ -264,7 +279,7 @@ void GroupCenter::doTutorial() {
     hand->setVisible(true);
     hand->setPosition(centreOf(hinted));
     hand->setOpacity(0);
-    hand->runAction(forever(sequence(fadeIn(0.2f), scaleTo(0.1f, 0.8f), scaleTo(0.1f, 1), fadeOut(0.2f), delay(0.5f))));
+    hand->runAction(forever(tapOnce()));
 }
 
 std::optional<int> GroupCenter::getHintedColumn() const {
@@ -276,7 +291,7 @@ bool GroupCenter::advanceTutorial() {
         return false;
     tutorial = ++tutorialStep < kTutorialCells.size();
     hand->stopAllActions();
-    hand->runAction(scaleTo(0.2f, 0));
+    hand->runAction(scaleTo(kHandFadeTime, 0));
     return true;
 }
 

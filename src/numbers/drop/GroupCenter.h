@@ -43,6 +43,7 @@ private:
 
     void genBall();
     void bringNextNumber();
+    void callbackGenBall() { state = DropBusyState::Idle; }
     void sink();
     void land(PointGame cell, float slideTime);
 

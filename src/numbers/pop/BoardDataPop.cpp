@@ -58,7 +58,7 @@ std::vector<PointGame> BoardDataPop::updatePoint(PointGame cell) {
     return group;
 }
 
-std::vector<PointGame> BoardDataPop::walkOf(PointGame member) const {
+std::vector<PointGame> BoardDataPop::setWay(PointGame member) const {
     std::vector<PointGame> walk = ways.pathFrom(member);
     walk.push_back(getCurrent());
     walk.erase(walk.begin());

@@ -39,8 +39,9 @@ public:
     /// Makes the cell the current one and answers with the others of its group: the equal numbers linked to it.
     std::vector<PointGame> updatePoint(PointGame cell);
     PointGame getCurrent() const { return ways.getStart(); }
-    /// The cells that a member of the group steps on, ending with the current one.
-    std::vector<PointGame> walkOf(PointGame member) const;
+    /// Plans the walk of a member of the group, and answers with the cells that it steps on; the last is the current
+    /// one.
+    std::vector<PointGame> setWay(PointGame member) const;
 
     /// Raises the current cell by one. True when that makes a new highest number worth celebrating.
     bool updateValueCurrent();

@@ -9,6 +9,7 @@
 #include "engine/scene/Layer.h"
 #include "numbers/pop/GUIPop.h"
 #include "numbers/tiles/ObjectNumberPop.h"
+#include "numbers/tiles/TileMotion.h"
 #include "skeleton/SkeletalEffects.h"
 
 namespace kavrin {
@@ -30,7 +31,7 @@ constexpr float kBricksTime = 1;
 constexpr std::string_view kMovement = "movement";
 
 Action jolt() {
-    return moveBy(kShakeTime, Vec2{0.5f - GameUtility::getRandom(), 0.5f - GameUtility::getRandom()} * kShakeRange);
+    return moveBy(kShakeTime, TileMotion::randomOffset(kShakeRange));
 }
 
 /// Walking tiles cross others, so each is drawn whole and on top.
@@ -129,6 +130,9 @@ void BoardPop::clearStage() {
 // Input
 
 void BoardPop::doTouchEnd(Vec2 point) {
+    // While a celebration is open, the row and the column that it has added are not on view yet.
+    if (!Rect::of(getContentSize()).contains(point))
+        return;
     const auto cell = cellAt(point, boardData.getSize(), boardData.getSize());
     if (cell && state == PopBoardState::BombArmed)
         effectBomb(*cell);
@@ -155,7 +159,7 @@ void BoardPop::pop(PointGame cell) {
     for (const PointGame member : group) {
         boardData.empty(member);
         std::vector<Action> walk;
-        for (const PointGame step : boardData.walkOf(member))
+        for (const PointGame step : boardData.setWay(member))
             walk.push_back(moveTo(kStepTime, centreOf(step)));
         longest = std::max(longest, walk.size());
         tileAt(member).runAction(sequence(std::move(walk)));

@@ -15,7 +15,6 @@
 #include "ui/GUIDialog.h"
 #include "ui/GUIManager.h"
 #include "ui/GUIResult.h"
-#include "ui/ScorePanel.h"
 #include "ui/Toast.h"
 #include "ui/effects/NewBestEffect.h"
 
@@ -31,7 +30,13 @@ constexpr float kRefitTime = 0.3f;
 
 constexpr Vec2 kFromLeft{-500, 0};
 constexpr Vec2 kFromRight{500, 0};
+
+constexpr float kPulseTime = 0.05f;
+constexpr float kToastTime = 2;
 constexpr Vec2 kBombHop{0, 40};
+/// A flying bomb hops, hovers and fades for this long each.
+constexpr float kBombBeat = 0.5f;
+constexpr float kBombFlightTime = 1;
 
 /// A player whose best is above this is offered the game's own app.
 constexpr int kInstallOfferBest = 1200;
@@ -47,13 +52,11 @@ void okPlayPop() {
 void GUIPop::initGUI() {
     addBackground("lobby_background.png", From::File);
     addTopBar();
-    addBoardFrame();
     addMeter();
-    board = add<BoardPop>(*this);
+    addBoard();
     newBestEffect = add<NewBestEffect>(getContentSize().at(0.5f, 0.6f), NewBestEffect::Style::Cast);
     flyingBomb = add<Sprite>("480_800/iconBomb.png");
     newNumberOverlay = add<GroupNewNumberPop>([this] { updatePosCenter(); });
-    addEntrances();
 }
 
 void GUIPop::addTopBar() {
@@ -69,8 +72,8 @@ void GUIPop::addTopBar() {
     bombCountText = bombButton->getImage().add<GameText>("", 22);
     bombCountText->setOutline({105, 70, 9}, 2);
 
-    scorePanel = addPanel("480_800/bgScoreNormal.png", "SCORE");
-    bestPanel = addPanel("480_800/bgScoreBest.png", "BEST");
+    scorePanel = add<ScorePanel>("480_800/bgScoreNormal.png", "SCORE", kPanelStyle);
+    bestPanel = add<ScorePanel>("480_800/bgScoreBest.png", "BEST", kPanelStyle);
     const float panelWidth = scorePanel->getContentSize().width;
     scorePanel->setPosition(bombButton->getPositionX() + 0.5f * bombButton->getWidth() + 0.55f * panelWidth, y);
     bestPanel->setPosition(scorePanel->getPositionX() + 1.05f * panelWidth, y);
@@ -90,26 +93,38 @@ void GUIPop::addMeter() {
     bombIcon->setPosition(meterBack->getPositionX() + width / 2 + 0.6f * iconWidth, y);
 }
 
-void GUIPop::addEntrances() {
-    addEntrance(*bestPanel, kFromLeft, 0.1f, sineOut);
-    addEntrance(*scorePanel, kFromLeft, 0.2f, sineOut);
-    addEntrance(bombButton->getImage(), kFromLeft, 0.3f, sineOut);
-    addEntrance(soundButton.getButton().getImage(), kFromRight, 0.1f, backOut);
-    addEntrance(backButton->getImage(), kFromRight, 0.2f, backOut);
-    addEntrance(*meterBack, kFromRight, 0.1f, backOut);
-    addEntrance(*bombIcon, kFromRight, 0.2f, backOut);
+void GUIPop::addBoard() {
+    const Size view = getContentSize();
+    const float top = meterBack->getPositionY() - meterBack->getRealHeight();
+    const float side = std::min(kBoardWidthShare * view.width, top - kBottomMarginShare * view.height);
+    boardArea = {(view.width - side) / 2, top - side, side, side};
+
+    const float frameSide = side + 2 * kFrameEdge;
+    addBoardFrame({boardArea.x - kFrameEdge, boardArea.y - kFrameEdge, frameSide, frameSide});
+    board = add<BoardPop>(*this);
 }
 
 // Start
 
 void GUIPop::showGUI() {
     GUIManager::getInstance().showGui(*this);
+    showEffect();
     if (board->getState() == PopBoardState::GameOver)
         newGame();
     else
         continueGame();
     if (game->highscorePop > kInstallOfferBest)
         gui<GUIDialog>().showGUI(localizedString("INSTALL_GAME"), okPlayPop, false);
+}
+
+void GUIPop::showEffect() {
+    moveEffect(*bestPanel, kFromLeft, 0.1f, sineOut);
+    moveEffect(*scorePanel, kFromLeft, 0.2f, sineOut);
+    moveEffect(bombButton->getImage(), kFromLeft, 0.3f, sineOut);
+    moveEffect(soundButton.getButton().getImage(), kFromRight, 0.1f, backOut);
+    moveEffect(backButton->getImage(), kFromRight, 0.2f, backOut);
+    moveEffect(*meterBack, kFromRight, 0.1f, backOut);
+    moveEffect(*bombIcon, kFromRight, 0.2f, backOut);
 }
 
 void GUIPop::newGame() {
@@ -138,16 +153,8 @@ void GUIPop::continueGame() {
 }
 
 void GUIPop::updatePosCenter() {
-    const Size view = getContentSize();
-    const float top = meterBack->getPositionY() - meterBack->getRealHeight();
-    const float side = std::min(kBoardWidthShare * view.width, top - kBottomMarginShare * view.height);
-    const Vec2 place{view.width / 2, top - side};
-
     board->updateBoardSize();
-    board->fitTo(kRefitTime, side / board->getContentSize().width, place);
-    boardFrame->runNamedAction("fit",
-                               spawn(scaleTo(kRefitTime, (side + 2 * kFrameEdge) / boardFrame->getContentSize().width),
-                                     moveTo(kRefitTime, place - Vec2{0, kFrameEdge})));
+    board->fitTo(kRefitTime, boardArea.width / board->getContentSize().width, {boardArea.centre().x, boardArea.y});
 }
 
 // Input
@@ -162,7 +169,7 @@ void GUIPop::onButtonRelease(int id, const Touch& touch) {
     if (id == kBombButton && numBomb > 0)
         useBomb();
     else if (id == kBombButton)
-        Toast::makeToast(2, "You don't have any bomb");
+        Toast::makeToast(kToastTime, "You don't have any bomb");
 }
 
 void GUIPop::onBackKey() {
@@ -196,12 +203,15 @@ void GUIPop::addScore(int points) {
     if (score.get() > game->highscorePop) {
         game->highscorePop = score.get();
         store(keys::highscorePop, game->highscorePop);
-        if (!std::exchange(newBestShown, true)) {
-            newBestEffect->play();
-            GameSound::playWin();
-        }
+        if (!std::exchange(newBestShown, true))
+            showEffectLabel();
     }
     flushSettings();
+}
+
+void GUIPop::showEffectLabel() {
+    newBestEffect->play();
+    GameSound::playWin();
 }
 
 void GUIPop::updateScoreSum() {
@@ -209,7 +219,7 @@ void GUIPop::updateScoreSum() {
         scorePanel->setValue(shownScore);
         GameText& scoreText = scorePanel->getValueText();
         scoreText.setScale(1);
-        scoreText.runNamedAction("pulse", sequence(scaleTo(0.05f, 1.3f), scaleTo(0.05f, 1)));
+        scoreText.runNamedAction("pulse", sequence(scaleTo(kPulseTime, 1.3f), scaleTo(kPulseTime, 1)));
     }
     if (shownScore > shownBest) {
         shownBest = shownScore;
@@ -225,8 +235,8 @@ void GUIPop::endGame() const {
 
 void GUIPop::earnBomb() {
     ++numBomb;
-    flyBomb(bombIcon->getPosition(),
-            sequence(backOut(moveBy(0.5f, kBombHop)), exponentialOut(moveTo(1, bombButton->getPosition()))));
+    flyBomb(bombIcon->getPosition(), sequence(backOut(moveBy(kBombBeat, kBombHop)),
+                                              exponentialOut(moveTo(kBombFlightTime, bombButton->getPosition()))));
     GameSound::playLevelUp();
 }
 
@@ -236,7 +246,7 @@ void GUIPop::useBomb() {
     --numBomb;
     updateBomb();
     board->useBomb();
-    flyBomb(bombButton->getPosition(), sequence(moveBy(0.5f, kBombHop), delay(0.5f)));
+    flyBomb(bombButton->getPosition(), sequence(moveBy(kBombBeat, kBombHop), delay(kBombBeat)));
 }
 
 void GUIPop::flyBomb(Vec2 from, Action flight) {
@@ -244,7 +254,7 @@ void GUIPop::flyBomb(Vec2 from, Action flight) {
     flyingBomb->setVisible(true);
     flyingBomb->setOpacity(255);
     flyingBomb->setPosition(from);
-    flyingBomb->runAction(sequence(std::move(flight), fadeOut(0.5f), hide(), call([this] { updateBomb(); })));
+    flyingBomb->runAction(sequence(std::move(flight), fadeOut(kBombBeat), hide(), call([this] { updateBomb(); })));
 }
 
 void GUIPop::updateBomb() {

@@ -40,8 +40,9 @@ private:
     void initGUI() override;
     void addTopBar();
     void addMeter();
-    void addEntrances();
+    void addBoard();
 
+    void showEffect();
     void continueGame();
     /// The board keeps its width on screen, so its cells shrink when the used square grows.
     void updatePosCenter();
@@ -51,6 +52,8 @@ private:
     void onBackKey() override;
 
     void updateScoreSum();
+    /// Celebrates a new best.
+    void showEffectLabel();
     void earnBomb();
     void flyBomb(Vec2 from, Action flight);
     void updateBomb();
@@ -63,6 +66,7 @@ private:
     BombMeter mana;
     int numBomb = 0;
 
+    Rect boardArea;
     Ref<BoardPop> board;
     BaseButton* bombButton = nullptr;
     Ref<GameText> bombCountText;

@@ -13,6 +13,9 @@ constexpr float kPopupTextSize = 35;
 constexpr int kPopupZ = 2;
 constexpr int kPopupOpacity = 180;
 constexpr Vec2 kPopupRise{0, 70};
+constexpr float kPopupFadeInTime = 0.3f;
+/// It rises, stays and fades for this long each.
+constexpr float kPopupBeat = 0.5f;
 
 } // namespace
 
@@ -57,12 +60,12 @@ void NumberBoard::effectScore(int number, Vec2 place) {
     label.setZOrder(kPopupZ);
     label.setPosition(place);
     label.setOpacity(0);
-    label.runAction(sequence(spawn(fadeTo(0.3f, kPopupOpacity), backOut(moveBy(0.5f, kPopupRise))), delay(0.5f),
-                             fadeOut(0.5f), hide()));
+    label.runAction(sequence(spawn(fadeTo(kPopupFadeInTime, kPopupOpacity), backOut(moveBy(kPopupBeat, kPopupRise))),
+                             delay(kPopupBeat), fadeOut(kPopupBeat), hide()));
 }
 
 void NumberBoard::effectImage(NumberTile& tile) {
-    coinEffects.throwCoin(*this, pictureFile("480_800/brickWhite.png"), tile.getPosition())
+    coinEffects.throwCoin(*this, pictureFile("480_800/tileChip.png"), tile.getPosition())
         .setColor(GameUtility::getColorMerge(tile.getNumber()));
     tile.clear();
 }

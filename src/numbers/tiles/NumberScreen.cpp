@@ -3,13 +3,12 @@
 #include "core/GameSound.h"
 #include "engine/actions/Actions.h"
 #include "numbers/tiles/NewNumberOverlay.h"
-#include "ui/ScorePanel.h"
+#include "numbers/tiles/NightLook.h"
 
 namespace kavrin {
 
 namespace {
 
-constexpr ScorePanel::Style kPanelStyle{{120, 45}, 15, 22};
 constexpr float kEntranceTime = 0.7f;
 constexpr float kFrameFadeTime = 1.5f;
 
@@ -21,25 +20,23 @@ void NumberScreen::addButtons() {
     enableBackKey();
 }
 
-Ref<ScorePanel> NumberScreen::addPanel(std::string_view pictureFile, std::string_view caption) {
-    return add<ScorePanel>(pictureFile, caption, kPanelStyle);
-}
-
-void NumberScreen::addBoardFrame() {
-    boardFrame = add<Sprite>("480_800/bgWhite.png");
-    boardFrame->setAnchorPoint({0.5f, 0});
+void NumberScreen::addBoardFrame(Rect area) {
+    const auto boardFrame = add<Sprite>("480_800/bgWhite.png");
+    boardFrame->setContentSize(area.size());
+    boardFrame->setPosition(area.centre());
     boardFrame->setColor(kBlack);
-    onEveryShow([this] {
+    boardFrame->setCascadeOpacity(true);
+    NightLook::addBoardRim(*boardFrame);
+    onEveryShow([boardFrame] {
         boardFrame->setOpacity(0);
         boardFrame->runAction(fadeIn(kFrameFadeTime));
     });
 }
 
-void NumberScreen::addEntrance(Node& node, Vec2 offset, float wait, Easing easing) {
-    onEveryShow([&node, place = node.getPosition(), offset, wait, easing] {
-        node.setPosition(place + offset);
-        node.runAction(sequence(delay(wait), easing(moveTo(kEntranceTime, place))));
-    });
+void NumberScreen::moveEffect(Node& node, Vec2 offset, float wait, Easing easing) {
+    const Vec2 place = restPlaces.try_emplace(&node, node.getPosition()).first->second;
+    node.setPosition(place + offset);
+    node.runAction(sequence(delay(wait), easing(moveTo(kEntranceTime, place))));
 }
 
 void NumberScreen::showNewNumber(int number, Vec2 position, float scale) {

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "ui/BaseGUI.h"
+#include "ui/ScorePanel.h"
 #include "ui/SoundButton.h"
 
 namespace kavrin {
 
 class NewNumberOverlay;
-class ScorePanel;
 
 /// What the screens of the drop and pop games share: Back and sound buttons, score and best panels, a black frame
 /// behind the board, the celebration of a new number, and an entrance on every show.
@@ -21,13 +21,14 @@ protected:
 
     /// The share of the view's height that a board leaves free below itself.
     static constexpr float kBottomMarginShare = 0.11f;
+    static constexpr ScorePanel::Style kPanelStyle{.size = {120, 45}, .captionSize = 15, .valueSize = 22};
 
     /// Builds the two buttons; Back is still to be placed, and the sound button after it.
     void addButtons();
-    Ref<ScorePanel> addPanel(std::string_view pictureFile, std::string_view caption);
-    void addBoardFrame();
-    /// On every show the node slides to where it stands now, from `offset` further on.
-    void addEntrance(Node& node, Vec2 offset, float wait, Easing easing);
+    /// It fades in on every show.
+    void addBoardFrame(Rect area);
+    /// Slides the node to its place from `offset` further on. Its place is where it stood before its first slide.
+    void moveEffect(Node& node, Vec2 offset, float wait, Easing easing);
 
     /// Clicks, and acts on Back and Sound.
     void onButtonRelease(int id, const Touch& touch) override;
@@ -36,8 +37,10 @@ protected:
     SoundButton soundButton;
     Ref<ScorePanel> scorePanel;
     Ref<ScorePanel> bestPanel;
-    Ref<Sprite> boardFrame;
     Ref<NewNumberOverlay> newNumberOverlay;
+
+private:
+    std::map<const Node*, Vec2> restPlaces;
 };
 
 } // namespace kavrin

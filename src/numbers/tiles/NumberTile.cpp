@@ -2,18 +2,14 @@
 
 #include "core/GameUtility.h"
 #include "engine/actions/Actions.h"
+#include "numbers/tiles/TileMotion.h"
 #include "ui/GameText.h"
 
 namespace kavrin {
 
-using GameUtility::getRandom;
-
 namespace {
 
 constexpr float kTextSize = 40;
-constexpr float kLongestGrowWait = 0.3f;
-constexpr float kGrowTime = 0.5f;
-constexpr float kJitterRange = 5;
 
 } // namespace
 
@@ -60,12 +56,12 @@ void NumberTile::moveToEat(float duration, Vec2 target) {
 
 void NumberTile::effectNewGame() {
     setScale(0);
-    runAction(sequence(delay(kLongestGrowWait * getRandom()), exponentialOut(scaleTo(kGrowTime, 1))));
+    runAction(TileMotion::growTo(1));
 }
 
 void NumberTile::effectEndGame() {
-    const Vec2 offset = Vec2{0.5f - getRandom(), 0.5f - getRandom()} * kJitterRange;
-    runAction(sequence(moveTo(0.02f + 0.08f * getRandom(), root + offset), call([this] { effectEndGame(); })));
+    const Vec2 offset = TileMotion::randomOffset(TileMotion::kTrembleSpread);
+    runAction(sequence(moveTo(TileMotion::drawTrembleTime(), root + offset), call([this] { effectEndGame(); })));
 }
 
 } // namespace kavrin

@@ -16,6 +16,7 @@ constexpr float kMarkFadeTime = 0.5f;
 
 ObjectNumberPop::ObjectNumberPop()
     : NumberTile("480_800/bgNumber2.png"), bombMark(add<Sprite>("480_800/iconBomb.png")) {
+    add<Sprite>("480_800/tileGlaze.png");
     bombMark->setZOrder(kOverTextZ);
     bombMark->setScale(1.3f);
     showBomb(false);

@@ -8,6 +8,7 @@
 #include "core/Keys.h"
 #include "core/Navigation.h"
 #include "engine/actions/Actions.h"
+#include "numbers/tiles/NightLook.h"
 #include "numbers/twenty/GroupNumber.h"
 #include "numbers/twenty/TwentyBoardView.h"
 #include "numbers/twenty/TwentyEffects.h"
@@ -15,15 +16,12 @@
 #include "numbers/twenty/TwentyTutorial.h"
 #include "ui/GUIManager.h"
 #include "ui/GUIResult.h"
-#include "ui/ScorePanel.h"
 #include "ui/effects/NewBestEffect.h"
 
 namespace kavrin {
 
 namespace {
 
-constexpr Color kBackdrop{50, 50, 50};
-constexpr Color kPanelColor{25, 25, 25};
 constexpr Color kTimerColor{255, 0, 0};
 constexpr ScorePanel::Style kPanelStyle{.size = {100, 30}, .captionSize = 10, .valueSize = 14};
 
@@ -42,13 +40,13 @@ GUIGameTwenty::GUIGameTwenty() {
 }
 
 void GUIGameTwenty::initGUI() {
-    addBackground("bgWhite.png", From::File)->setColor(kBackdrop);
+    NightLook::addGround(*this);
     addButtons();
     addScores();
     const TwentyGeometry geometry(getContentSize(), addTimerBar());
 
     rules.emplace(geometry, static_cast<TwentyListener&>(*this));
-    board = add<TwentyBoardView>(*rules, kBackdrop);
+    board = add<TwentyBoardView>(*rules);
     effects = add<TwentyEffects>(geometry);
     panel = add<TwentyPanel>(*this, Button::Ok);
     newBest = add<NewBestEffect>(getContentSize().at(0.5f, 0.6f), NewBestEffect::Style::Cast);
@@ -76,15 +74,11 @@ void GUIGameTwenty::addScores() {
     topBadge->setScale(0.5f);
     topBadge->setPosition(0.4f * badgeWidth, y);
 
-    const auto addPanel = [&](std::string_view caption, float x) {
-        auto box = add<ScorePanel>("480_800/bgNumber.png", caption, kPanelStyle);
-        box->setColor(kPanelColor);
-        box->setPosition(x, y);
-        return box;
-    };
     const float panelWidth = kPanelStyle.size.width;
-    scorePanel = addPanel("SCORE", topBadge->getPositionX() + 0.25f * badgeWidth + 0.6f * panelWidth);
-    bestPanel = addPanel("BEST", scorePanel->getPositionX() + 1.2f * panelWidth);
+    scorePanel = NightLook::addScorePanel(*this, kPanelStyle);
+    scorePanel->setPosition(topBadge->getPositionX() + 0.25f * badgeWidth + 0.6f * panelWidth, y);
+    bestPanel = NightLook::addBestPanel(*this, kPanelStyle);
+    bestPanel->setPosition(scorePanel->getPositionX() + 1.2f * panelWidth, y);
 }
 
 /// Answers with the height of the bar's lower edge.
@@ -104,6 +98,7 @@ float GUIGameTwenty::addTimerBar() {
     addBar("bgDark.png");
     timerBar = addBar("bgWhite.png");
     timerBar->setColor(kTimerColor);
+    addBar("timerGlass.png");
     return bottom;
 }
 
@@ -228,10 +223,8 @@ void GUIGameTwenty::onTileLanded() {
 
 void GUIGameTwenty::onMerged(PointGame cell, int points) {
     const int best = game->highscoreSumTwenty;
-    if (best > 0 && rules->getScore() > best && !std::exchange(newBestShown, true)) {
-        newBest->play();
-        GameSound::playWin();
-    }
+    if (best > 0 && rules->getScore() > best && !std::exchange(newBestShown, true))
+        showEffectLabel();
     updateScoreSum();
 
     const TwentyStack& stack = rules->getStack();
@@ -241,6 +234,11 @@ void GUIGameTwenty::onMerged(PointGame cell, int points) {
     GameSound::playEat();
 }
 
+void GUIGameTwenty::showEffectLabel() {
+    newBest->play();
+    GameSound::playWin();
+}
+
 void GUIGameTwenty::onMaxNumberRaised() {
     topBadge->increaseNumber();
     GameSound::playUpNumber();
@@ -248,7 +246,7 @@ void GUIGameTwenty::onMaxNumberRaised() {
 }
 
 void GUIGameTwenty::onThresholdReached(PointGame cell) {
-    panel->showNewNumber(rules->getMaxNumber(), rules->getClearCount(), cornerOf(cell),
+    panel->showNewNumber(rules->getMaxNumber(), rules->getClearCount(), rules->getStack().cornerOf(cell),
                          rules->getStack().getGeometry().WIDTH_BALL);
 }
 
@@ -258,12 +256,7 @@ void GUIGameTwenty::showNextNumber() {
 }
 
 void GUIGameTwenty::onTileCleared(PointGame cell) {
-    effects->playParticle(cornerOf(cell), rules->getStack().valueAt(cell));
-}
-
-Vec2 GUIGameTwenty::cornerOf(PointGame cell) const {
-    const TwentyStack& stack = rules->getStack();
-    return stack.getGeometry().cornerOf(stack.centreOf(cell));
+    effects->playParticle(rules->getStack().cornerOf(cell), rules->getStack().valueAt(cell));
 }
 
 void GUIGameTwenty::onGameOver() {
@@ -276,7 +269,11 @@ void GUIGameTwenty::onGameOver() {
 
 void GUIGameTwenty::callbackEffectEndGame() {
     board->burstIntoCoins();
-    runAction(after(kEndCoinTime, [this] { gui<GUIResult>().showGUI(rules->getScore(), game->highscoreSumTwenty); }));
+    runAction(after(kEndCoinTime, [this] { callbackEffectEndGame1(); }));
+}
+
+void GUIGameTwenty::callbackEffectEndGame1() const {
+    gui<GUIResult>().showGUI(rules->getScore(), game->highscoreSumTwenty);
 }
 
 // Save

@@ -54,9 +54,11 @@ private:
     void onThresholdReached(PointGame cell) override;
     void onTileCleared(PointGame cell) override;
     void onGameOver() override;
+    /// Celebrates a new best.
+    void showEffectLabel();
     void showNextNumber();
     void callbackEffectEndGame();
-    Vec2 cornerOf(PointGame cell) const;
+    void callbackEffectEndGame1() const;
 
     void updateScore();
     void updateScoreSum();

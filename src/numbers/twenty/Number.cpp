@@ -2,12 +2,11 @@
 
 #include "core/GameUtility.h"
 #include "engine/actions/Actions.h"
+#include "numbers/tiles/TileMotion.h"
 #include "ui/CScaleSprite.h"
 #include "ui/LabelBM.h"
 
 namespace kavrin {
-
-using GameUtility::getRandom;
 
 namespace {
 
@@ -16,14 +15,11 @@ constexpr float kLabelDrop = 10;
 constexpr float kOneDigitScale = 1.8f;
 constexpr float kTwoDigitScale = 1.6f;
 
-constexpr float kLongestPopInWait = 0.3f;
-constexpr float kPopInTime = 0.5f;
 constexpr float kSwell = 1.1f;
 constexpr float kSwellTime = 0.1f;
 constexpr int kEatShakes = 4;
 constexpr float kEatShakeTime = 0.05f;
 constexpr float kEatShakeSpread = 4;
-constexpr float kEndShakeSpread = 5;
 
 } // namespace
 
@@ -60,7 +56,7 @@ void Number::stopEffects() {
 void Number::effectNewGame() {
     stopEffects();
     setScale(0);
-    runAction(sequence(delay(kLongestPopInWait * getRandom()), exponentialOut(scaleTo(kPopInTime, fullScale))));
+    runAction(TileMotion::growTo(fullScale));
 }
 
 void Number::effectEat() {
@@ -79,13 +75,13 @@ void Number::doEffectEat(int shakeCount) {
 }
 
 void Number::effectEndGame() {
-    const Vec2 step = stepToNearPlace(kEndShakeSpread);
-    runAction(sequence(moveBy(0.02f + 0.08f * getRandom(), step), call([this] { effectEndGame(); })));
+    const Vec2 step = stepToNearPlace(TileMotion::kTrembleSpread);
+    runAction(sequence(moveBy(TileMotion::drawTrembleTime(), step), call([this] { effectEndGame(); })));
 }
 
 /// A step rather than a target, since the place may move before the action starts.
 Vec2 Number::stepToNearPlace(float spread) const {
-    return place + Vec2{0.5f - getRandom(), 0.5f - getRandom()} * spread - getPosition();
+    return place + TileMotion::randomOffset(spread) - getPosition();
 }
 
 } // namespace kavrin

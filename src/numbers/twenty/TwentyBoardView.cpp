@@ -2,6 +2,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Stage.h"
+#include "numbers/tiles/NightLook.h"
 
 namespace kavrin {
 
@@ -20,18 +21,23 @@ Ref<Sprite> addStretched(Node& parent, std::string_view file, Rect area) {
 
 } // namespace
 
-TwentyBoardView::TwentyBoardView(const TwentyRules& shownGame, Color backdrop)
-    : rules(shownGame), stack(shownGame.getStack()) {
+TwentyBoardView::TwentyBoardView(const TwentyRules& shownGame) : rules(shownGame), stack(shownGame.getStack()) {
     const Rect board = stack.getGeometry().getBoard();
-    boardPicture = addStretched(*this, "480_800/bgWhite.png", board);
+    boardPicture = addStretched(*this, "480_800/twentyBoard.png", board);
+    NightLook::addBoardRim(*boardPicture);
     addStretched(*this, "480_800/twentyCells.png", board);
 
-    tileLayer = add<Node>();
+    // A new row waits unseen below the floor.
+    const auto aboveFloor = add<Node>();
+    aboveFloor->setPositionY(board.y);
+    aboveFloor->setContentSize(viewSize());
+    aboveFloor->setClipping(true);
+    tileLayer = aboveFloor->add<Node>();
+    tileLayer->setPositionY(-board.y);
     for (Ref<Number>& tile : grid) {
         tile = tileLayer->add<Number>(stack.getGeometry().WIDTH_BALL);
         tile->setLayered(true);
     }
-    addStretched(*this, "480_800/bgWhite.png", {0, 0, viewSize().width, board.y})->setColor(backdrop);
 }
 
 Number& TwentyBoardView::tileOf(PointGame cell) const {
@@ -101,13 +107,14 @@ void TwentyBoardView::effectEndGame() {
 
 void TwentyBoardView::burstIntoCoins() {
     tileLayer->setVisible(false);
-    for (int index = 0; index < TwentyStack::kCellCount; ++index) {
-        const PointGame cell = TwentyStack::cellOfIndex(index);
-        Number& tile = tileOf(cell);
-        tile.stopEffects();
-        const Vec2 corner = stack.getGeometry().cornerOf(stack.centreOf(cell));
-        coins.throwCoin(*this, twentyPicture(stack.valueAt(cell)), corner).setScale(tile.getScale());
-    }
+    for (int index = 0; index < TwentyStack::kCellCount; ++index)
+        effectImage(TwentyStack::cellOfIndex(index));
+}
+
+void TwentyBoardView::effectImage(PointGame cell) {
+    Number& tile = tileOf(cell);
+    tile.stopEffects();
+    coins.throwCoin(*this, twentyPicture(stack.valueAt(cell)), stack.cornerOf(cell)).setScale(tile.getScale());
 }
 
 } // namespace kavrin

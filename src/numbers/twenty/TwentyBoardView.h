@@ -10,8 +10,7 @@ namespace kavrin {
 /// Draws the board of a twenty game and its tiles, in the screen's coordinates.
 class TwentyBoardView : public Node {
 public:
-    /// `backdrop` is the colour of the screen, behind which a new row waits.
-    TwentyBoardView(const TwentyRules& shownGame, Color backdrop);
+    explicit TwentyBoardView(const TwentyRules& shownGame);
 
     /// Ends what is left of the last game and pops the tiles in.
     void effectNewGame();
@@ -30,6 +29,7 @@ private:
     Number& tileOf(PointGame cell) const;
     void showFreeTile(const FreeTile& free);
     void updateBg();
+    void effectImage(PointGame cell);
 
     const TwentyRules& rules;
     const TwentyStack& stack;

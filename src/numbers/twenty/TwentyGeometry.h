@@ -27,8 +27,6 @@ struct TwentyGeometry {
     Rect boxAround(Vec2 centre) const {
         return {centre.x - WIDTH_BALL / 2, centre.y - WIDTH_BALL / 2, WIDTH_BALL, WIDTH_BALL};
     }
-    /// The bottom left corner of that square.
-    Vec2 cornerOf(Vec2 centre) const { return centre - Vec2{WIDTH_BALL, WIDTH_BALL} / 2; }
 
     /// The side of a cell and of a tile.
     float WIDTH_SQUARE;

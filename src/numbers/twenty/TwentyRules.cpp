@@ -19,6 +19,7 @@ constexpr int kNewValueMargin = 3;
 constexpr float kFallStep = 0.2f;
 constexpr float kDropHop = 0.3f;
 
+/// In seconds. Rows come fast up to the first threshold, ease off there, and then quicken with every number.
 float rowIntervalFor(int maxNumber) {
     return maxNumber <= kThresholds.front() ? 7 : 10.4f - static_cast<float>(maxNumber) / 10;
 }

@@ -71,6 +71,8 @@ public:
     PointGame cellAt(Vec2 point) const;
     Rect boxOf(PointGame cell) const;
     Vec2 centreOf(PointGame cell) const { return boxOf(cell).centre(); }
+    /// The bottom left corner of a tile at rest in the cell.
+    Vec2 cornerOf(PointGame cell) const { return centreOf(cell) - kCentre * geometry.WIDTH_BALL; }
 
 private:
     struct Cell {

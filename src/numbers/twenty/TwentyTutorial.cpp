@@ -12,6 +12,9 @@ namespace kavrin {
 namespace {
 
 constexpr Color kTextColor{250, 0, 250};
+constexpr float kReadingTime = 1.5f;
+constexpr float kLastMoveWait = 2;
+constexpr float kQuestionWait = 1;
 constexpr float kCarryTime = 0.7f;
 constexpr float kTextFadeTime = 1.05f;
 
@@ -51,14 +54,14 @@ void TwentyTutorial::doTutorial(TwentyStack& demoStack) {
     const auto askToPlay = [this] { gui<GUIDialog>().showGUI("Are you ready to play?", okTutorial, true); };
 
     runAction(sequence({
-        delay(1.5f),
+        delay(kReadingTime),
         demonstrate({{5, 0}, {0, 2}}, kLooseGrip),
         call(blinkText),
-        after(1.5f, changeText),
+        after(kReadingTime, changeText),
         demonstrate({{5, 1}, {4, 2}}, kCloseGrip),
-        delay(2),
+        delay(kLastMoveWait),
         demonstrate({{6, 1}, {0, 2}}, kCloseGrip),
-        after(1, askToPlay),
+        after(kQuestionWait, askToPlay),
     }));
 }
 

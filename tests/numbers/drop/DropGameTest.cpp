@@ -104,7 +104,7 @@ TEST_F(DropGame, AFullColumnEndsTheGameAndNewGameStartsAfresh) {
     EXPECT_EQ(player->countJavaCalls("sendEvent(max_drop_7, 1)"), 1);
     EXPECT_EQ(load(keys::saveScoreMerge), 0);
     player->wait(1.1f);
-    EXPECT_EQ(player->findPictures("brickWhite.png").size(), 30U);
+    EXPECT_EQ(player->findPictures("tileChip.png").size(), 30U);
     ASSERT_TRUE(player->waitForScreen<GUIResult>(1));
 
     tour.play(*player);
@@ -124,7 +124,7 @@ TEST_F(DropGame, BackDuringTheEndCarriesNothingIntoTheNextGame) {
     EXPECT_TRUE(player->isOnTop<GUIMerge>());
     EXPECT_EQ(score(), 0);
     EXPECT_EQ(shownBoard(), textOf({}));
-    EXPECT_FALSE(player->showsPicture("brickWhite.png"));
+    EXPECT_FALSE(player->showsPicture("tileChip.png"));
 }
 
 TEST_F(DropGame, BackAtAnyMomentOfAChainResumesWhatWasSaved) {

@@ -66,8 +66,8 @@ TEST_F(BoardDataPopTest, SizeAndDrawFollowTheHighestNumber) {
 TEST_F(BoardDataPopTest, AGroupIsLinkedEdgeToEdgeWithinTheUsedSquare) {
     load({{2, 2, 1, 3, 3, 3}, {2, 2, 2, 1, 4}, {1, 3, 1, 2, 1}}, 4);
     EXPECT_EQ(board.updatePoint({0, 0}), (Cells{{1, 0}, {0, 1}, {1, 1}, {2, 1}}));
-    EXPECT_EQ(board.walkOf({2, 1}), (Cells{{1, 1}, {1, 0}, {0, 0}}));
-    EXPECT_EQ(board.walkOf({0, 1}), (Cells{{0, 0}}));
+    EXPECT_EQ(board.setWay({2, 1}), (Cells{{1, 1}, {1, 0}, {0, 0}}));
+    EXPECT_EQ(board.setWay({0, 1}), (Cells{{0, 0}}));
     EXPECT_EQ(board.updatePoint({3, 0}), (Cells{{4, 0}}));
     EXPECT_EQ(board.updatePoint({3, 2}), Cells{});
 }

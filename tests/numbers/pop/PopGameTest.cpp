@@ -228,6 +228,14 @@ TEST_F(PopGame, TheFirstTenIsCelebratedAndGrowsTheBoardWithinItsWidth) {
     EXPECT_EQ(countAds(), 1);
 }
 
+TEST_F(PopGame, TheRowThatACelebrationAddsTakesNoTapUntilItShows) {
+    resume({{{9, 9, 1, 1}}, 9});
+    play({0, 0});
+    player->tapButton(GUIPop::kBombButton);
+    tap(board(), {2, 5});
+    EXPECT_EQ(board().getState(), PopBoardState::BombArmed);
+}
+
 TEST_F(PopGame, ANumberReachedWhileACelebrationFadesGetsItsOwn) {
     resume({{{10, 10, 11, 11}, {1, 2, 3, 4}, {1}}, 10});
     tap(board(), {0, 0});

@@ -186,6 +186,24 @@ TEST_F(GUIGameTwentyTest, FullBoardEndsInTheResultDialogWhoseButtonStartsAfresh)
     expectTilesInPlace();
 }
 
+TEST_F(GUIGameTwentyTest, RestoredBoardWarnsWhileItIsFull) {
+    resume(kFullBoard);
+    const Node& picture = *player.findPictures("twentyBoard.png").front();
+    player.wait(0.5f);
+    EXPECT_GT(picture.getColor().r, 90);
+    player.drag(at(6, 7), at(3, 7));
+    EXPECT_EQ(picture.getColor().r, 30);
+}
+
+TEST_F(GUIGameTwentyTest, GameThatEndsOnAThresholdShowsNoPanelAndStaysOver) {
+    resume("......1/......2/......3/......4/......5/......6/......7/99....8");
+    player.drag(at(0, 0), at(1, 0));
+    ASSERT_TRUE(player.waitForScreen<GUIResult>(2.5f));
+    EXPECT_FALSE(player.showsPicture("iconX.png"));
+    EXPECT_EQ(rules().getPhase(), TwentyPhase::GameOver);
+    EXPECT_FALSE(TwentySave::read());
+}
+
 TEST_F(GUIGameTwentyTest, BackDuringTheEndStoresNoGame) {
     for (const float seconds : {0.5f, 1.5f}) {
         resume(kFullBoard, 9, 40);

@@ -238,6 +238,26 @@ TEST_F(TwentyRulesTest, ThresholdPausesTheGameAndThenClearsTheLowTiles) {
     }
 }
 
+TEST_F(TwentyRulesTest, TileInHandIsLetGoWhenAFallingOneReachesAThreshold) {
+    start("9.9.544");
+    carry({at(0, 0), at(0, 5), at(2, 5)});
+    rules.release();
+    carry({at(4, 0), at(4, 3)});
+    run(100);
+    EXPECT_EQ(rules.getPhase(), TwentyPhase::NewNumber);
+    EXPECT_FALSE(rules.getHeldTile());
+    EXPECT_EQ(board(), "..a.544");
+}
+
+TEST_F(TwentyRulesTest, ClearingTheTopOfAFullBoardMakesRoomForARow) {
+    start(kTower + "99.44.8");
+    play({at(0, 0), at(1, 0)});
+    rules.showNextNumber();
+    callRow();
+    EXPECT_EQ(rowsEntered, 1);
+    EXPECT_EQ(gamesEnded, 0);
+}
+
 TEST_F(TwentyRulesTest, SaveKeepsHeldAndFallingTilesAndLeavesTheGameAlone) {
     start("1/2/3....88");
     carry({at(0, 0), at(2, 0), at(2, 6)});
