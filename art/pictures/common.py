@@ -60,7 +60,6 @@ def declare(assets):
     pictures = {
         "bgWhite": white_box(32),
         "brickWhite": white_box(30, 4),
-        "bgNumber": white_box(48, 12),
         "bgDark": Picture(32, 32, rect(0, 0, 32, 32, NIGHT)),
         "bgProgress": bar(336, 24, tintable),
         "bgProgressWhite": bar(384, 16, WHITE),

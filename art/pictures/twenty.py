@@ -1,4 +1,4 @@
-"""The board, the timer bar and the cross of the twenty game."""
+"""The board and the furniture of the twenty game."""
 
 from toolkit import *
 
@@ -37,9 +37,15 @@ def cross():
     return Picture.centered(108, 108, stroke(outline, NIGHT, 17), stroke(outline, WHITE, 11))
 
 
+def ring():
+    """Spreads from the top badge to ten times its size, so it has no edge that could blur."""
+    return Picture.centered(48, 48, circle(0, 0, 24, radial((0.55, GOLD, 0), (0.88, GOLD, 0.8), (1, WHITE, 0))))
+
+
 def declare(assets):
-    # Violet turns night blue under the board's usual tint, and still has enough red for the warning.
-    assets.picture("twentyBoard.png", Picture(32, 32, rect(0, 0, 32, 32, "#b490ff")))
+    # Violet turns night dark under the board's usual tint, and still has enough red for the warning.
+    assets.picture("twentyBoard.png", Picture(32, 32, rect(0, 0, 32, 32, "#dc98f0")))
+    assets.picture("bgNumber.png", ring())
     assets.picture("iconX.png", cross())
     assets.picture("twentyCells.png", board_cells())
     assets.picture("timerGlass.png", timer_glass())
