@@ -18,7 +18,8 @@ DIGIT_MIDDLE = 0.68
 # The width of each style's dark edge, as a share of the glyph size, and its opacity.
 EDGES = {"normal": (0, 0), "bold": (0.035, 150), "outline": (0.07, 255)}
 
-NUMERALS = "0123456789 +-.,:/%xKMSCORE"
+# With the letters of "SCORE" and "Excellent".
+NUMERALS = "0123456789 +-.,:/%xKMSCOREcelnt"
 ASCII = "".join(map(chr, range(32, 127)))
 
 

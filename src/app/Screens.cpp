@@ -2,6 +2,7 @@
 
 #include "arcade/bomb/GUIBomb.h"
 #include "arcade/bomb/GUIMenuBomb.h"
+#include "arcade/bubble/GUIBubble.h"
 #include "arcade/egg/GUIEgg.h"
 #include "ballgame/battle/GUILineBattle.h"
 #include "ballgame/screens/GUIChallenge.h"
@@ -67,6 +68,7 @@ void createAll() {
     manager.create<GUIMerge>();
     manager.create<GUIPop>();
     manager.create<GUIGameTwenty>();
+    manager.create<GUIBubble>();
     manager.create<GUIBomb>();
     manager.create<GUIMenuBomb>();
     manager.create<GUIEgg>();
@@ -90,9 +92,9 @@ void updateVisible(float dt) {
 
 void restartVisible() {
     const std::initializer_list<bool (*)()> order{
-        restart<GUILine>,      restart<GUILoading>,   restart<GUIExtraLine>,
-        restart<GUILevelLine>, restart<GUIChallenge>, restart<GUIGameTwenty>,
-        restart<GUIEgg>,       restart<GUIMerge>,     restart<GUIPop>,
+        restart<GUILine>,      restart<GUILoading>,    restart<GUIExtraLine>, restart<GUILevelLine>,
+        restart<GUIChallenge>, restart<GUIGameTwenty>, restart<GUIEgg>,       restart<GUIBubble>,
+        restart<GUIMerge>,     restart<GUIPop>,
     };
     for (const auto tryToRestart : order)
         if (tryToRestart())

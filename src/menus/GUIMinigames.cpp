@@ -1,6 +1,7 @@
 #include "menus/GUIMinigames.h"
 
 #include "arcade/bomb/GUIBomb.h"
+#include "arcade/bubble/GUIBubble.h"
 #include "arcade/egg/GUIEgg.h"
 #include "core/BuildSettings.h"
 #include "core/GameClient.h"
@@ -114,6 +115,7 @@ void GUIMinigames::playTwenty() {
 void GUIMinigames::playBubble() {
     game->loadBubble();
     closeMenuAndResetAdTimer();
+    gui<GUIBubble>().showGui();
     JNIUtils::sendEvent("show_minigame", "2");
 }
 

@@ -48,8 +48,8 @@ bool Tour::playsOn(Player& player) const {
 
 const std::vector<Tour>& allTours() {
     static const std::vector<Tour> tours{
-        classicTour(), timedTour(), oldLookTour(), largeBoardTour(), levelTour(), bricksTour(),
-        dropTour(),    popTour(),   twentyTour(),  battleTour(),     bombTour(),  eggTour(),
+        classicTour(), timedTour(),  oldLookTour(), largeBoardTour(), levelTour(), bricksTour(), dropTour(),
+        popTour(),     twentyTour(), battleTour(),  bubbleTour(),     bombTour(),  eggTour(),
     };
     return tours;
 }

@@ -47,4 +47,5 @@ Tour dropTour();
 Tour eggTour();
 Tour popTour();
 Tour twentyTour();
+Tour bubbleTour();
 Tour bombTour();
