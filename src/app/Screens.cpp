@@ -1,5 +1,7 @@
 #include "app/Screens.h"
 
+#include "arcade/block/GUIGame.h"
+#include "arcade/block/GUIHelpBlock.h"
 #include "arcade/bomb/GUIBomb.h"
 #include "arcade/bomb/GUIMenuBomb.h"
 #include "arcade/bubble/GUIBubble.h"
@@ -71,6 +73,8 @@ void createAll() {
     manager.create<GUIBubble>();
     manager.create<GUIBomb>();
     manager.create<GUIMenuBomb>();
+    manager.create<GUIGame>();
+    manager.create<GUIHelpBlock>();
     manager.create<GUIEgg>();
     manager.create<GUIDialog>();
     manager.create<GUIResult>();
@@ -82,6 +86,7 @@ void updateVisible(float dt) {
     update<GUILine>(dt);
     update<GUILevelLine>(dt);
     update<GUILineBattle>(dt);
+    update<GUIGame>(dt);
     update<GUIGameTwenty>(dt);
     if (auto* shooter = visibleGui<GUIEgg>())
         shooter->act(dt);
@@ -92,9 +97,9 @@ void updateVisible(float dt) {
 
 void restartVisible() {
     const std::initializer_list<bool (*)()> order{
-        restart<GUILine>,      restart<GUILoading>,    restart<GUIExtraLine>, restart<GUILevelLine>,
-        restart<GUIChallenge>, restart<GUIGameTwenty>, restart<GUIEgg>,       restart<GUIBubble>,
-        restart<GUIMerge>,     restart<GUIPop>,
+        restart<GUILine>,      restart<GUILoading>, restart<GUIExtraLine>,  restart<GUILevelLine>,
+        restart<GUIChallenge>, restart<GUIGame>,    restart<GUIGameTwenty>, restart<GUIEgg>,
+        restart<GUIBubble>,    restart<GUIMerge>,   restart<GUIPop>,
     };
     for (const auto tryToRestart : order)
         if (tryToRestart())

@@ -1,5 +1,6 @@
 #include "menus/GUIMinigames.h"
 
+#include "arcade/block/GUIGame.h"
 #include "arcade/bomb/GUIBomb.h"
 #include "arcade/bubble/GUIBubble.h"
 #include "arcade/egg/GUIEgg.h"
@@ -143,6 +144,7 @@ void GUIMinigames::playBomb() {
 void GUIMinigames::playBlock() {
     game->loadBlock();
     closeMenuAndResetAdTimer();
+    GUIManager::getInstance().showGui(gui<GUIGame>());
     JNIUtils::sendEvent("show_game_block", "1");
     countPlay(game->numPlayBlock, keys::numPlayBlock);
 }

@@ -49,7 +49,7 @@ bool Tour::playsOn(Player& player) const {
 const std::vector<Tour>& allTours() {
     static const std::vector<Tour> tours{
         classicTour(), timedTour(),  oldLookTour(), largeBoardTour(), levelTour(), bricksTour(), dropTour(),
-        popTour(),     twentyTour(), battleTour(),  bubbleTour(),     bombTour(),  eggTour(),
+        popTour(),     twentyTour(), battleTour(),  bubbleTour(),     bombTour(),  eggTour(),    blockTour(),
     };
     return tours;
 }

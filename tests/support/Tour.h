@@ -49,3 +49,4 @@ Tour popTour();
 Tour twentyTour();
 Tour bubbleTour();
 Tour bombTour();
+Tour blockTour();
