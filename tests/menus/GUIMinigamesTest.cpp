@@ -4,6 +4,7 @@
 #include "core/GameClient.h"
 #include "core/Keys.h"
 #include "support/MenuRoutes.h"
+#include "support/Tour.h"
 
 #include <gtest/gtest.h>
 
@@ -21,23 +22,26 @@ TEST(GUIMinigames, OffersFiveGames) {
 TEST(GUIMinigames, EachEntryOpensItsGameAloneAndReportsIt) {
     const struct {
         MiniGame entry;
+        const char* tour;
         const char* event;
         bool resetsAdTimer;
     } cases[]{
-        {MiniGame::Twenty, "sendEvent(show_minigame, 1)", true},
-        {MiniGame::Bubble, "sendEvent(show_minigame, 2)", true},
-        {MiniGame::Drop, "sendEvent(show_minigame, 3)", false},
-        {MiniGame::Pop, "sendEvent(show_minigame, 4)", false},
-        {MiniGame::Bomb, "sendEvent(show_minigame, 6)", true},
-        {MiniGame::Block, "sendEvent(show_game_block, 1)", true},
-        {MiniGame::Egg, "sendEvent(show_minigame, 4)", true},
+        {MiniGame::Twenty, "twenty", "sendEvent(show_minigame, 1)", true},
+        {MiniGame::Bubble, "bubble", "sendEvent(show_minigame, 2)", true},
+        {MiniGame::Drop, "drop", "sendEvent(show_minigame, 3)", false},
+        {MiniGame::Pop, "pop", "sendEvent(show_minigame, 4)", false},
+        {MiniGame::Bomb, "bomb", "sendEvent(show_minigame, 6)", true},
+        {MiniGame::Block, "block", "sendEvent(show_game_block, 1)", true},
+        {MiniGame::Egg, "egg", "sendEvent(show_minigame, 4)", true},
     };
-    for (const auto& [entry, event, resetsAdTimer] : cases) {
-        SCOPED_TRACE(static_cast<int>(entry));
+    for (const auto& [entry, tour, event, resetsAdTimer] : cases) {
+        SCOPED_TRACE(tour);
         Player player;
         game->interstitialTimer = 100;
         playMiniGame(player, entry);
         EXPECT_FALSE(gui<GUIMinigames>().isShown());
+        ASSERT_FALSE(GUIManager::getInstance().getListGui().empty());
+        EXPECT_EQ(GUIManager::getInstance().getListGui().front(), &findTour(tour).screen());
         EXPECT_EQ(player.countJavaCalls(event), 1);
         EXPECT_EQ(game->interstitialTimer < 1, resetsAdTimer);
     }
