@@ -149,8 +149,6 @@ public:
     // Battle
     PlayerInfo selfPlayer;
     PlayerInfo otherPlayer;
-    /// The opponent is a person.
-    bool peerRoom = false;
     /// As at launch; `selfPlayer` has the running counts.
     int tickets = 0;
     int numWin = 0;

@@ -11,7 +11,7 @@ struct PlayerInfo {
     int tickets = 0;
     /// The points of the running race.
     int battleScore = 0;
-    /// Races won since launch.
+    /// Races won since this opponent was met.
     int roundWins = 0;
     std::string name = "Guest";
 

@@ -155,7 +155,6 @@ void GUILobby::openBattle() {
         gui<GUIDialog>().showGUI(localizedString("VIEW_REWARD"), JNIUtils::showRewardedAds, false);
         return;
     }
-    game->peerRoom = false;
     GUIManager::getInstance().showGui(gui<GUILineBattle>());
     gui<GUILineBattle>().joinRoom(kRaceTarget, kRaceSeconds);
 }

@@ -7,8 +7,7 @@
 namespace kavrin::BattleLook {
 
 inline Ref<NineSlice> addPlate(Node& parent, Size size, Vec2 centre) {
-    auto plate = parent.add<NineSlice>("480_800/brickWhite.png");
-    plate->setColor({50, 50, 50});
+    auto plate = parent.add<NineSlice>("480_800/bgPlate.png");
     plate->setContentSize(size);
     plate->setPosition(centre);
     return plate;

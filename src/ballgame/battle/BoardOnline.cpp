@@ -33,7 +33,10 @@ BoardOnline::BoardOnline(BattleSide side, float size, RemovalListener onRemoval)
     view = add<SkinnedBoardView>(model, isPlayers());
     view->layOut(BoardGrid::classic(Rect::of(getContentSize())));
     const float previewSide = std::min(0.75f * getCellSize(), kLargestPreview);
-    view->getPreviews().layOut(3, {size / 4, size + 0.6f * previewSide}, previewSide, previewSide);
+    // Clear of the target score over the large board, and of the clock over the small one.
+    const float previewX = isPlayers() ? size / 4 : size / 2;
+    view->getPreviews().layOut(model.getRules().nextBalls, {previewX, size + 0.6f * previewSide}, previewSide,
+                               previewSide);
 
     bursts = add();
     view->setFinale({kBurstThreshold, [this](const PlacedCode& ball) {

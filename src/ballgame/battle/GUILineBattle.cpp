@@ -20,6 +20,7 @@ namespace {
 
 using enum BattleSide;
 
+constexpr Color kStatusColor{255, 122, 138};
 constexpr Size kRoundBox{50, 50};
 constexpr float kBarToBoard = 50;
 constexpr float kComputerBoardShare = 0.25f;
@@ -96,7 +97,7 @@ void GUILineBattle::addBoards(float panelY) {
     addBoard(Player, size, {(view.width - size) / 2, top - size});
 
     statusText = add<GameText>("PLAYING", 20.0f);
-    statusText->setColor({244, 20, 30});
+    statusText->setColor(kStatusColor);
     statusText->setPosition(view.width / 2, top - size - 30);
 
     const float smallSize = kComputerBoardShare * size;
@@ -129,8 +130,8 @@ void GUILineBattle::joinRoom(int target, int seconds) {
     seatOf(Computer).board->setBot();
     offerRace();
     updateUserInfo();
-    for (const Seat& seat : seats)
-        seat.roundLabel->setText("0");
+    for (const BattleSide side : {Player, Computer})
+        setRoundWins(side, 0);
 }
 
 void GUILineBattle::newGame() {
@@ -294,7 +295,12 @@ void GUILineBattle::callbackEndGame(RaceOutcome outcome) {
 }
 
 void GUILineBattle::countRound(BattleSide winner) {
-    seatOf(winner).roundLabel->setText(std::to_string(++BattleRules::playerOf(winner).roundWins));
+    setRoundWins(winner, BattleRules::playerOf(winner).roundWins + 1);
+}
+
+void GUILineBattle::setRoundWins(BattleSide side, int wins) {
+    BattleRules::playerOf(side).roundWins = wins;
+    seatOf(side).roundLabel->setText(std::to_string(wins));
 }
 
 void GUILineBattle::callbackEndGame1() {

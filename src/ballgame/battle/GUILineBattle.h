@@ -67,6 +67,7 @@ private:
     void endGame(RaceOutcome outcome);
     void callbackEndGame(RaceOutcome outcome);
     void countRound(BattleSide winner);
+    void setRoundWins(BattleSide side, int wins);
     void callbackEndGame1();
 
     std::array<Seat, 2> seats;

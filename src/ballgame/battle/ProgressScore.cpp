@@ -11,6 +11,8 @@ namespace kavrin {
 namespace {
 
 constexpr float kWidthShare = 0.8f;
+/// Keeps the star off the previews below the bar.
+constexpr float kMarkerScale = 0.6f;
 constexpr Color kPlayerTint{0, 255, 0};
 constexpr Color kComputerTint{255, 0, 0};
 
@@ -43,6 +45,7 @@ ProgressScore::ProgressScore() {
     targetText->setPosition(0, textY);
 
     leaderMarker = addEffect(*this, "StarTimer");
+    leaderMarker->setScale(kMarkerScale);
     leaderMarker->setVisible(false);
     leaderMarker->gotoAndPlay("1");
 }

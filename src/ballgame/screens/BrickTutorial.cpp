@@ -14,6 +14,8 @@ constexpr int kLastStep = 1;
 constexpr int kNoStep = -1;
 constexpr float kTextTime = 5;
 constexpr float kPraiseWait = 1;
+constexpr float kHandInTime = 0.5f;
+constexpr float kHandOutTime = 0.3f;
 constexpr float kPulseTime = 0.2f;
 
 const TutorialData& currentStep() {
@@ -61,7 +63,7 @@ bool BrickTutorial::admit(PointGame cell) {
 void BrickTutorial::beginStep(int step) {
     game->tutorialStep = step;
     cleanUp();
-    hand->runAction(fadeOut(0.3f));
+    hand->runAction(fadeOut(kHandOutTime));
     runAction(after(currentStep().delay, [this] { doTutorial(); }));
 }
 
@@ -75,7 +77,7 @@ void BrickTutorial::showHand(Vec2 place) {
     hand->setPosition(std::trunc(place.x), std::trunc(place.y));
     hand->setVisible(true);
     hand->setOpacity(0);
-    hand->runAction(fadeIn(0.5f));
+    hand->runAction(fadeIn(kHandInTime));
     hand->runAction(forever(sequence(scaleTo(kPulseTime, 1.2f), scaleTo(kPulseTime, 1))));
 }
 

@@ -77,9 +77,11 @@ int GUILevelLine::dealBoard() {
 }
 
 void GUILevelLine::updateBrick() {
-    const BoardGrid grid{{strip.x + 0.005f * strip.width, strip.y - strip.width},
+    // With its rim, the board is the square below the strip.
+    const float side = strip.width - 2 * LevelCells::kRimWidth;
+    const BoardGrid grid{{strip.x + LevelCells::kRimWidth, strip.y - LevelCells::kRimWidth - side},
                          board.getSize(),
-                         strip.width / static_cast<float>(board.getSize())};
+                         side / static_cast<float>(board.getSize())};
     cellBackgrounds->layOut(grid);
     view->layOut(grid);
     const float slot = 0.8f * strip.height;

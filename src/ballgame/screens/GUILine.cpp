@@ -40,7 +40,7 @@ void GUILine::initGUI() {
 
     const float slot = SkinnedBoardView::kPreviewShare * area.width;
     timer = add<GrowthTimer>(Size{3 * slot, 0.2f * slot});
-    timer->setPosition(view->getPreviews().getPosition() - Vec2{1.5f, 0.4f} * slot);
+    timer->setPosition(view->getPreviews().getPosition() - Vec2{1.5f, 0.58f} * slot);
 }
 
 BaseButton& GUILine::addButtons() {

@@ -13,7 +13,7 @@ namespace kavrin {
 
 namespace {
 
-constexpr Color kTitleColor{255, 20, 20};
+constexpr Color kTitleColor{255, 217, 94};
 constexpr Color kTextColor{247, 233, 187};
 constexpr Color kTextOutline{131, 73, 52};
 constexpr Color kTrackTint{200, 200, 200};

@@ -114,6 +114,17 @@ TEST_F(GUILineBattleTest, EveryRaceShowsItsResultAndEverySecondAnAdvertisement) 
     EXPECT_EQ(countRunningEffects(), 0);
 }
 
+TEST_F(GUILineBattleTest, RoundsAreCountedAnewAgainstANewOpponent) {
+    for (int visit = 0; visit < 2; ++visit) {
+        startAtMatchPoint();
+        move({8, 0}, {4, 0});
+        waitForResult("youwin.png");
+        EXPECT_TRUE(player.showsText("1")) << visit;
+        player.pressBack();
+        tour.open(player);
+    }
+}
+
 TEST_F(GUILineBattleTest, TheLeaderWinsWhenTheTimeIsUp) {
     screen().startGame(crowdedBoard());
     game->selfPlayer.battleScore = 5;
