@@ -1,17 +1,15 @@
 #include "app/MainScene.h"
 
+#include "app/Engine.h"
 #include "core/GameClient.h"
-#include "engine/base/Service.h"
 #include "engine/scene/Stage.h"
-#include "ui/LayerMgr.h"
 
 namespace kavrin {
 
 void MainScene::run() {
     const auto scene = make<Layer>();
     scene->add<MainScene>();
-    layerMgr = &service<LayerMgr>();
-    layerMgr->addLayers(*scene);
+    Engine::init(*scene);
     stage().runScene(scene);
     game->init();
 }

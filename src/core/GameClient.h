@@ -231,6 +231,8 @@ private:
     void loadLineModes();
     void loadBattleRecord();
     void loadRemoteSettings();
+    /// Empties one save slot, in the store too.
+    void resetSave(int slot);
 
     using ScoreReplyHandler = void (GameClient::*)(ScoreMode mode, const JsonValue& reply);
     void askScoreServer(const std::string& query, ScoreMode mode, ScoreReplyHandler handler);

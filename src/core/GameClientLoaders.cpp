@@ -117,14 +117,17 @@ void GameClient::loadSave() {
         slotScores[slot] = load(keys::arrayScoreSave(slot));
         if (slotScores[slot] < 0)
             continue;
-        if (parseInts(load(keys::arrayDataSave(slot)), slotBoards[slot])) {
+        if (parseInts(load(keys::arrayDataSave(slot)), slotBoards[slot]))
             slotDates[slot] = load(keys::arrayDate(slot));
-        } else {
-            slotScores[slot] = -1;
-            store(keys::arrayScoreSave(slot), -1);
-            flushSettings();
-        }
+        else
+            resetSave(slot);
     }
+}
+
+void GameClient::resetSave(int slot) {
+    slotScores[slot] = -1;
+    store(keys::arrayScoreSave(slot), -1);
+    flushSettings();
 }
 
 void GameClient::loadBlock() {

@@ -1,5 +1,6 @@
 #include "core/GameUtility.h"
 
+#include "core/CStringUtils.h"
 #include "core/Utility.h"
 #include "engine/net/HttpClient.h"
 
@@ -47,7 +48,8 @@ std::string standardizeString(std::string_view text, int limit) {
 
 std::string standartNum(int value, int digits) {
     const double largest = std::pow(10.0, digits) - 1;
-    return fmt::format("{:0>{}}", static_cast<int>(std::min<double>(value, largest)), std::max(digits - 1, 0));
+    const std::string text = CStringUtils::toString(static_cast<int>(std::min<double>(value, largest)));
+    return fmt::format("{:0>{}}", text, std::max(digits - 1, 0));
 }
 
 std::string convertToTime(int seconds) {

@@ -1,7 +1,7 @@
 #include "core/Localization.h"
 
 #include "core/CStringUtils.h"
-#include "core/Namespace.h"
+#include "core/ScreenUtils.h"
 #include "engine/base/Service.h"
 #include "engine/files/Files.h"
 
@@ -16,8 +16,7 @@ namespace {
 using CStringUtils::trimEnd;
 using CStringUtils::trimStart;
 
-constexpr std::array kLanguageFiles{"common/Localized_en", "common/Localized_vi", "common/Localized_ru",
-                                    "common/Localized_in"};
+constexpr std::array kLanguageFiles{"Localized_en", "Localized_vi", "Localized_ru", "Localized_in"};
 constexpr int kFallbackLanguage = 1;
 constexpr std::string_view kBlanks = " \t";
 constexpr std::string_view kQuote = "\"";
@@ -27,6 +26,10 @@ struct CurrentTexts {
     /// Empty until the first lookup in this language.
     LocalizedTable localizedTable;
 };
+
+std::string fileOf(int language) {
+    return ScreenUtils::fileCommon(kLanguageFiles[language]);
+}
 
 bool hasCommentMark(std::string_view line) {
     return line.find("/*") != line.npos || line.find("//") != line.npos || line.find("*/") != line.npos;
@@ -61,10 +64,10 @@ LocalizedTable parseLocalizedTable(std::string_view file) {
 std::string localizedString(std::string_view key) {
     auto& [language, table] = service<CurrentTexts>();
     if (table.empty())
-        table = parseLocalizedTable(files().read(kLanguageFiles[language]).value_or(""));
+        table = parseLocalizedTable(files().read(fileOf(language)).value_or(""));
     if (const auto found = table.find(key); found != table.end())
         return found->second;
-    files().reportMissing(fmt::format("{}: {}", kLanguageFiles[language], key));
+    files().reportMissing(fmt::format("{}: {}", fileOf(language), key));
     return std::string(key);
 }
 

@@ -13,6 +13,9 @@ namespace {
 
 constexpr int kShapeWidth = 3;
 constexpr int kShapeHeight = 5;
+// Width over height.
+constexpr float kWidestShape = 3.0f / 4;
+constexpr float kNarrowestShape = 9.0f / 21;
 /// Leaves room for the title bar, and for panels that the desktop does not tell of.
 constexpr int kUsablePercent = 90;
 constexpr SDL_Rect kAssumedScreen{0, 0, 1600, 900};
@@ -54,6 +57,11 @@ Size Display::getBestWindowSize() const {
         screen = kAssumedScreen;
     const int unit = std::min(screen.w / kShapeWidth, screen.h * kUsablePercent / 100 / kShapeHeight);
     return {static_cast<float>(unit * kShapeWidth), static_cast<float>(unit * kShapeHeight)};
+}
+
+Size frameWithin(Size window) {
+    return {std::min(window.width, window.height * kWidestShape),
+            std::min(window.height, window.width / kNarrowestShape)};
 }
 
 } // namespace kavrin

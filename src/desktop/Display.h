@@ -18,4 +18,8 @@ public:
     Size getBestWindowSize() const;
 };
 
+/// The part of a window that the game is laid out for. The screens are made for upright phones and tablets, so a
+/// window that is wider or taller than those gets bars.
+Size frameWithin(Size window);
+
 } // namespace kavrin

@@ -61,7 +61,7 @@ void play(const Options& options) {
     setIcon(window);
     audio().openDevice();
     // The shape asked for, not the one a tiling window manager grants, decides the layout.
-    stage().setFrameSize(size);
+    stage().setFrameSize(frameWithin(size));
 
     application.launch();
     MainLoop(application, window).run();

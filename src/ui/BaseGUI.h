@@ -76,8 +76,6 @@ protected:
     /// A touch on the panel stays with the screen even when it is not dimmed.
     void setPanelImage(Ref<GameImage> image) { panelImage = std::move(image); }
     ColorLayer& getDimmingLayer() const { return *dimmingLayer; }
-    /// The button that holds the current touch, if any.
-    BaseButton* getTouchedButton() const { return touchedButton; }
 
 private:
     BaseButton* findButtonAt(const Touch& touch) const;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/ScreenUtils.h"
 #include "engine/scene/Sprite.h"
-#include "ui/ScreenUtils.h"
 
 namespace kavrin {
 

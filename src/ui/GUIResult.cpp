@@ -151,12 +151,12 @@ void GUIResult::onButtonRelease(int /*id*/, const Touch& /*touch*/) {
     if (std::exchange(closing, true))
         return;
     GameSound::playClick();
-    panel->runAction(sequence(backIn(scaleTo(kPanelTime, 0)), call([this] { startNextGame(); })));
+    panel->runAction(sequence(backIn(scaleTo(kPanelTime, 0)), call([this] { hideGUI(); })));
     if (!Navigation::isLevelScreenVisible())
         JNIUtils::showAdsFull();
 }
 
-void GUIResult::startNextGame() {
+void GUIResult::hideGUI() {
     GUIManager::getInstance().removeFromListGui(*this);
     Navigation::restartVisibleGame();
 }

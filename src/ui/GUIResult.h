@@ -46,7 +46,9 @@ private:
     void updateResult();
 
     void onButtonRelease(int id, const Touch& touch) override;
-    void startNextGame();
+    /// The end of the closing animation: leaves the stack and starts the next game. Being closed by the screen manager
+    /// starts none.
+    void hideGUI();
 
     Ref<NineSlice> panel;
     Ref<GameImage> iconResult;

@@ -1,7 +1,7 @@
 #include "ui/LabelBM.h"
 
+#include "core/ScreenUtils.h"
 #include "engine/scene/Stage.h"
-#include "ui/ScreenUtils.h"
 
 #include <fmt/core.h>
 

@@ -1,10 +1,10 @@
 #include "ui/Toast.h"
 
+#include "core/ScreenUtils.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Stage.h"
 #include "ui/GameText.h"
 #include "ui/LayerMgr.h"
-#include "ui/ScreenUtils.h"
 
 namespace kavrin {
 

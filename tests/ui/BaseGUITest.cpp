@@ -123,10 +123,13 @@ TEST(FontChoice, FollowsTheKindOfTextAndTheView) {
     for (const auto& [wanted, size] : {std::pair{10.0f, 20}, {20.5f, 20}, {25, 30}, {31.25f, 30}, {50, 50}, {90, 80}})
         EXPECT_EQ(LabelBM::getFontConfig("bold", wanted).size, size) << wanted;
 
-    EXPECT_EQ(LabelBM::getFontItem(FontType::Normal60).fntFile, "fonts/normal/20.fnt");
-    EXPECT_EQ(LabelBM::getFontItem(FontType::Bold80).fntFile, "fonts/bold/30.fnt");
-    stage().setFrameSize({600, 800});
-    EXPECT_EQ(LabelBM::getFontItem(FontType::Outline60).fntFile, "fonts/outline/30.fnt");
+    const std::tuple<Size, FontType, const char*> cases[] = {{{480, 800}, FontType::Normal60, "fonts/normal/20.fnt"},
+                                                             {{480, 800}, FontType::Bold80, "fonts/bold/30.fnt"},
+                                                             {{600, 800}, FontType::Outline60, "fonts/outline/30.fnt"}};
+    for (const auto& [window, type, file] : cases) {
+        const Player player({.window = window});
+        EXPECT_EQ(LabelBM::getFontItem(type).fntFile, file);
+    }
 }
 
 } // namespace

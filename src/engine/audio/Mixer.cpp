@@ -39,8 +39,6 @@ public:
         }
         if (started)
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        // SDL frees its per-thread error text only on threads that it started itself.
-        SDL_TLSCleanup();
     }
 
     /// Null when there is nothing to hear.

@@ -16,7 +16,6 @@ public:
     Files();
 
     void setAssetFolder(std::string folder) { assetFolder = std::move(folder); }
-    const std::string& getAssetFolder() const { return assetFolder; }
 
     /// Takes one of the four parts of the asset key. Assets ship unencrypted, so the key is only held.
     void setAssetKeyPart(int index, std::uint32_t value) { assetKey.at(index) = value; }

@@ -45,7 +45,7 @@ private:
 /// Holds each picture file's texture for the run. Only this class knows that files have two pixels to the point.
 class TextureCache {
 public:
-    /// None for a file that is missing or no PNG, which is reported.
+    /// None for a file that is missing or no picture, which is reported.
     Ref<Texture> get(std::string_view file);
 
 private:

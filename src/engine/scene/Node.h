@@ -129,7 +129,6 @@ public:
 
     /// Calls back every `interval` seconds, or every frame for 0, in place of an earlier schedule with the key.
     void schedule(std::string_view key, float interval, std::function<void()> callback);
-    void unschedule(std::string_view key) { schedules.stop(key); }
 
     /// Stops every action and schedule of the subtree.
     void cleanUp();

@@ -17,7 +17,6 @@ public:
     std::string getText() const;
 
     void setFocused(bool on);
-    bool isFocused() const { return focused; }
 
 protected:
     void onExit() override { setFocused(false); }

@@ -10,6 +10,10 @@ namespace {
 constexpr float kFadeTime = 0.5f;
 constexpr int kDimOpacity = 100;
 constexpr float kDimTime = 2.5f;
+constexpr float kBadgeFirstScale = 6;
+constexpr float kBadgeScale = 1.5f;
+constexpr float kBadgeDropTime = 0.6f;
+constexpr float kBadgeStayTime = 2;
 
 } // namespace
 
@@ -35,9 +39,10 @@ void NewBestEffect::play(std::string_view badgeFile) {
     light->play();
     badge->setPicture(pictureFile(badgeFile));
     badge->setOpacity(0);
-    badge->setScale(6);
+    badge->setScale(kBadgeFirstScale);
     badge->runAction(fadeIn(kFadeTime));
-    badge->runAction(sequence(bounceOut(scaleTo(0.6f, 1.5f)), delay(2), fadeOut(kFadeTime), hide()));
+    badge->runAction(
+        sequence(bounceOut(scaleTo(kBadgeDropTime, kBadgeScale)), delay(kBadgeStayTime), fadeOut(kFadeTime), hide()));
 }
 
 void NewBestEffect::clear() {
