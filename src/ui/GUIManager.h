@@ -35,6 +35,9 @@ public:
     /// Bottom first.
     const std::vector<BaseGUI*>& getListGui() const { return listGui; }
 
+    /// Shown or not.
+    const auto& getScreens() const { return screens; }
+
     /// The Back key has been acted on in this frame.
     bool backHandled = false;
 

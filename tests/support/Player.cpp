@@ -49,13 +49,6 @@ Label* findLabel(std::string_view text) {
     return topMost;
 }
 
-int countSubtree(const Node& node) {
-    int count = 1;
-    for (const auto& child : node.getChildren())
-        count += countSubtree(*child);
-    return count;
-}
-
 int framesIn(float seconds) {
     return static_cast<int>(std::lround(seconds / Player::kFrameTime));
 }
@@ -127,12 +120,19 @@ bool Player::hasQuit() const {
 
 // Time
 
+void Player::runFrame(const std::function<void(Input&)>& giveInput) {
+    if (beforeFrame)
+        beforeFrame();
+    if (giveInput)
+        giveInput(stage().getInput());
+    stage().tick(kFrameTime);
+    if (afterFrame)
+        afterFrame();
+}
+
 void Player::step(int frames) {
-    for (int frame = 0; frame < frames; ++frame) {
-        stage().tick(kFrameTime);
-        if (afterFrame)
-            afterFrame();
-    }
+    for (int frame = 0; frame < frames; ++frame)
+        runFrame();
 }
 
 void Player::wait(float seconds) {
@@ -158,19 +158,16 @@ void Player::waitForReplies() {
 
 void Player::press(Vec2 place, int finger) {
     fingers[finger] = place;
-    stage().getInput().beginTouch(finger, place);
-    step();
+    runFrame([&](Input& input) { input.beginTouch(finger, place); });
 }
 
 void Player::move(Vec2 place, int finger) {
     fingers[finger] = place;
-    stage().getInput().moveTouch(finger, place);
-    step();
+    runFrame([&](Input& input) { input.moveTouch(finger, place); });
 }
 
 void Player::release(int finger) {
-    stage().getInput().endTouch(finger, fingers[finger]);
-    step();
+    runFrame([&](Input& input) { input.endTouch(finger, fingers[finger]); });
 }
 
 void Player::tap(Vec2 place) {
@@ -234,20 +231,16 @@ void Player::pinch(Vec2 centre, float fromSpan, float toSpan, float seconds) {
 }
 
 void Player::turnWheel(Vec2 place, float steps) {
-    stage().getInput().turnWheel(place, steps);
-    step();
+    runFrame([&](Input& input) { input.turnWheel(place, steps); });
 }
 
 void Player::type(std::string_view text) {
-    stage().getInput().typeText(text);
-    step();
+    runFrame([&](Input& input) { input.typeText(text); });
 }
 
 void Player::pressKey(engine::Key key) {
-    stage().getInput().pressKey(key);
-    step();
-    stage().getInput().releaseKey(key);
-    step();
+    runFrame([&](Input& input) { input.pressKey(key); });
+    runFrame([&](Input& input) { input.releaseKey(key); });
 }
 
 // What shows
@@ -270,6 +263,13 @@ std::vector<Node*> Player::findPictures(std::string_view name) const {
         if (const std::string& shown = sprite->getPicture().name; shown == name || shown.ends_with(inFolder))
             found.push_back(sprite);
     return found;
+}
+
+int Player::countSubtree(const Node& node) {
+    int count = 1;
+    for (const auto& child : node.getChildren())
+        count += countSubtree(*child);
+    return count;
 }
 
 int Player::countNodes() const {

@@ -12,6 +12,10 @@
 
 class Canvas;
 
+namespace engine {
+class Input;
+} // namespace engine
+
 namespace kavrin {
 class Application;
 } // namespace kavrin
@@ -59,7 +63,8 @@ public:
     bool waitUntil(const std::function<bool()>& condition, float patience = 30);
     /// Lets every open request finish, with those that its reply sets off.
     void waitForReplies();
-    /// Called after every frame.
+    /// Called around every frame, with the input that leads into it.
+    std::function<void()> beforeFrame;
     std::function<void()> afterFrame;
 
     // Gestures
@@ -105,6 +110,7 @@ public:
     bool showsPicture(std::string_view name) const { return !findPictures(name).empty(); }
     /// Of the whole scene, the hidden ones too.
     int countNodes() const;
+    static int countSubtree(const engine::Node& node);
     int countDrawCalls() const;
 
     engine::Image capture();
@@ -122,6 +128,7 @@ public:
 private:
     void launch(const std::function<void()>& prepare);
     void quit();
+    void runFrame(const std::function<void(engine::Input&)>& giveInput = {});
     void glide(float seconds, const std::function<void(float share)>& moveFingers);
 
     PlayerOptions options;
