@@ -12,7 +12,7 @@ using namespace kavrin;
 
 namespace {
 
-constexpr int kRuns = 5;
+constexpr int kRuns = 3;
 constexpr int kManyLaunches = 10;
 
 /// Changes with every save, which puts a new file in the old one's place.
