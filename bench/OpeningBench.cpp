@@ -1,5 +1,8 @@
 #include "FrameLog.h"
 #include "TourBenchmarks.h"
+#include "arcade/bomb/GUIMenuBomb.h"
+#include "ballgame/screens/GUIHelp.h"
+#include "ballgame/screens/GUISave.h"
 #include "core/Navigation.h"
 #include "engine/scene/Stage.h"
 #include "menus/GUIChangeName.h"
@@ -43,13 +46,16 @@ Tour overLobby(
 std::vector<Tour> allScreens() {
     std::vector<Tour> screens{
         reached<GUILanguage>("language", [](Player& /*player*/) {}),
-        reached<GUILoadingGame>("splash", [](Player& player) { player.tapButton(GUILanguage::kOkId); }),
+        reached<GUILoadingGame>("splash", [](Player& player) { player.restart(); }),
         reached<GUILobby>("lobby", goToLobby),
         reached<GUITop>("panel", [](Player& player) { chooseMode(player, LobbyMode::Normal); }),
         reached<GUIMinigames>("minigames", goToMiniGames),
         overLobby<GUISetting>("settings"),
         overLobby<GUIChangeName>("name"),
         overLobby<GUIRemoveApp>("removeapp"),
+        overLobby<GUIHelp>("help"),
+        overLobby<GUISave>("slots", [] { gui<GUISave>().showGUI(false); }),
+        overLobby<GUIMenuBomb>("bombmenu", [] { gui<GUIMenuBomb>().showGUI(); }),
         overLobby<GUIDialog>("dialog", [] { Navigation::showNotice("The quick brown fox jumps over the lazy dog."); }),
         overLobby<GUIResult>("result", [] { gui<GUIResult>().showGUI(12340, 12340); }),
     };

@@ -41,7 +41,6 @@ double busiestFrame(const Tour& tour, benchmark::UserCounters& counters) {
         double& record = frame.saves ? slowestSaving : slowest;
         if (!frame.opensScreen)
             record = std::max(record, frame.milliseconds);
-        if (getenv("DBG") && frame.milliseconds > (frame.saves ? 8 : 0.7)) fmt::print("{} {:.2f} s{} o{} dc{}\n", &frame - log.data(), frame.milliseconds, frame.saves, frame.opensScreen, frame.drawCalls); //DBG
     }
     counters["meanMs"] = total / static_cast<double>(log.size());
     counters["savingMs"] = slowestSaving;

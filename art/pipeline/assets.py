@@ -13,6 +13,10 @@ MAIN_FOLDER = "480_800/"
 MAIN_SHEET = MAIN_FOLDER + "texture.plist"
 ROOT_SHEET = "texture.plist"
 
+# The main sheet is spread over pages, so that a screen loads little more than it shows: one for each module, and one
+# for each frame of more than this many square points.
+LARGE_FRAME = 30_000
+
 # Part of every key, so that a change to the pipeline remakes everything.
 _PIPELINE = digest(*(path.read_bytes() for path in sorted((ART / "pipeline").glob("*.py"))))
 
@@ -35,6 +39,8 @@ class Assets:
         self._paths = set()
         self._files = {}
         self._sheets = {}
+        self._module = "frames"
+        self._pages = {}
 
     @classmethod
     def discover(cls, only=()):
@@ -43,6 +49,7 @@ class Assets:
         for folder in SOURCE_FOLDERS:
             for source in sorted((ART / folder).glob("[!_]*.py")):
                 if not only or source.stem in only:
+                    assets._module = source.stem
                     importlib.import_module(f"{folder}.{source.stem}").declare(assets)
         for source in sorted((ART / "static").rglob("*")):
             if source.is_file():
@@ -68,6 +75,9 @@ class Assets:
         if name in frames:
             raise ArtError(f"the frame {name} of {sheet} is declared twice")
         frames[name] = picture
+        if sheet == MAIN_SHEET:
+            is_large = picture.width * picture.height > LARGE_FRAME
+            self._pages[name] = f"pages/large/{name}" if is_large else f"pages/{self._module}.png"
 
     def both(self, name, picture):
         """A picture that is asked for as a frame of the main sheet and as a file under 480_800/."""
@@ -96,15 +106,20 @@ class Assets:
         return [*(item for frames in self._sheets.values() for item in frames.items()), *self._files.items()]
 
     def recipes(self):
-        return [*(_sheet_recipe(path, frames) for path, frames in self._sheets.items()), *self._recipes]
+        return [*map(self._sheet_recipe, self._sheets), *self._recipes]
 
+    def _sheet_recipe(self, path):
+        frames = self._sheets[path]
+        plist = PurePosixPath(path)
+        pages = {}
+        for name in sorted(frames):
+            pages.setdefault(self._pages[name] if path == MAIN_SHEET else f"{plist.stem}.png", []).append(name)
 
-def _sheet_recipe(path, frames):
-    texture = PurePosixPath(path).with_suffix(".png")
+        def make(workshop):
+            images = {name: workshop.image(picture) for name, picture in frames.items()}
+            packed = {page: sheets.pack({name: images[name] for name in names}) for page, names in pages.items()}
+            description = sheets.describe(images, {page: corners for page, (_, corners) in packed.items()})
+            return description, *(png_bytes(image) for image, _ in packed.values())
 
-    def make(workshop):
-        images = {name: workshop.image(picture) for name, picture in frames.items()}
-        sheet, corners = sheets.pack(images)
-        return sheets.describe(images, corners, texture.name), png_bytes(sheet)
-
-    return Recipe((path, str(texture)), digest(_PIPELINE, sorted(frames.items())), make, tuple(frames.values()))
+        paths = (path, *(str(plist.parent / page) for page in pages))
+        return Recipe(paths, digest(_PIPELINE, sorted(frames.items()), pages), make, tuple(frames.values()))

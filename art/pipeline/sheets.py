@@ -50,19 +50,21 @@ def pack(images):
     return sheet, {name: (x + BORDER, y + BORDER) for name, (x, y) in corners.items()}
 
 
-def describe(images, corners, texture_name):
-    """The property list of a packed sheet, in points."""
+def describe(images, pages):
+    """The property list of a sheet, in points, given the corners of the images on each of its pages."""
 
     def pair(pixels):
         return "{%g,%g}" % tuple(value / PIXELS_PER_POINT for value in pixels)
 
     frames = {
         name: {
-            "frame": "{%s,%s}" % (pair(corners[name]), pair(image.size)),
+            "frame": "{%s,%s}" % (pair(corner), pair(images[name].size)),
             "offset": "{0,0}",
+            "page": page,
             "rotated": False,
-            "sourceSize": pair(image.size),
+            "sourceSize": pair(images[name].size),
         }
-        for name, image in images.items()
+        for page, corners in pages.items()
+        for name, corner in corners.items()
     }
-    return plistlib.dumps({"frames": frames, "metadata": {"format": 2, "textureFileName": texture_name}})
+    return plistlib.dumps({"frames": frames, "metadata": {"format": 2, "textureFileName": min(pages)}})

@@ -1,11 +1,13 @@
 #include "engine/render/Gpu.h"
 
 #include "engine/base/Log.h"
+#include "engine/files/Files.h"
 #include "engine/render/ShaderCache.h"
 
 #include <GLES2/gl2.h>
 
 #include <cstddef>
+#include <future>
 
 namespace engine {
 
@@ -57,7 +59,17 @@ void scissor(const Rect& clip, Size view, const Rect& viewport) {
               toPixel(box.top()) - toPixel(box.y));
 }
 
-void upload(const Image& image, bool mipmapped) {
+std::optional<Image> decodePremultiplied(const std::string& path) {
+    auto image = Image::load(path);
+    if (image)
+        for (Color& pixel : image->pixels)
+            if (pixel.a != 255)
+                pixel = pixel.a == 0 ? Color{0, 0, 0, 0} : pixel.premultiplied();
+    return image;
+}
+
+void upload(GLuint name, const Image& image, bool mipmapped) {
+    glBindTexture(GL_TEXTURE_2D, name);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -90,6 +102,7 @@ Gpu::Gpu()
 
 void Gpu::draw(const Renderer& frame, const Rect& viewport) {
     dropUnusedTextures();
+    loadTextures(frame);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -130,22 +143,56 @@ void Gpu::dropUnusedTextures() {
     });
 }
 
-void Gpu::bindTexture(Texture& texture) {
-    Uploaded& uploaded = uploads[&texture];
-    const bool isNew = uploaded.name == 0;
-    if (isNew) {
-        uploaded.owner = texture.weak_from_this();
+void Gpu::loadTextures(const Renderer& frame) {
+    ++frameNumber;
+    // A new screen brings many pictures at once, which are decoded side by side.
+    std::vector<std::pair<Texture*, std::future<std::optional<Image>>>> arriving;
+    for (const Renderer::Batch& batch : frame.getBatches()) {
+        Texture* texture = batch.material.texture ? batch.material.texture : white.get();
+        const auto [entry, isNew] = uploads.try_emplace(texture);
+        Uploaded& uploaded = entry->second;
+        uploaded.lastDrawn = frameNumber;
+        if (!isNew)
+            continue;
+        uploaded.owner = texture->weak_from_this();
         glGenTextures(1, &uploaded.name);
+        if (texture->getFile().empty()) {
+            texture->takeEditedRows();
+            upload(uploaded.name, texture->getImage(), false);
+        } else {
+            uploaded.fileBytes = texture->getFileBytes();
+            arriving.emplace_back(texture, std::async(decodePremultiplied, files().fullPath(texture->getFile())));
+        }
     }
-    glBindTexture(GL_TEXTURE_2D, uploaded.name);
+    if (!arriving.empty())
+        keepToBudget();
+    for (auto& [texture, decoding] : arriving) {
+        std::optional<Image> image = decoding.get();
+        if (!image)
+            files().reportMissing(texture->getFile());
+        upload(uploads[texture].name, std::move(image).value_or(Image::filled(1, 1, {0, 0, 0, 0})), mipmapsAnySize);
+    }
+}
 
-    const Texture::Rows rows = texture.takeEditedRows();
+void Gpu::keepToBudget() {
+    std::size_t total = 0;
+    std::multimap<long, const Texture*> outOfSight;
+    for (const auto& [texture, uploaded] : uploads) {
+        total += uploaded.fileBytes;
+        if (uploaded.fileBytes > 0 && uploaded.lastDrawn < frameNumber)
+            outOfSight.emplace(uploaded.lastDrawn, texture);
+    }
+    for (auto oldest = outOfSight.begin(); oldest != outOfSight.end() && total > kPictureBudget; ++oldest) {
+        const Uploaded dropped = uploads.extract(oldest->second).mapped();
+        glDeleteTextures(1, &dropped.name);
+        total -= dropped.fileBytes;
+    }
+}
+
+void Gpu::bindTexture(Texture& texture) {
+    glBindTexture(GL_TEXTURE_2D, uploads[&texture].name);
     const Image& image = texture.getImage();
-    if (isNew && !texture.getFile().empty())
-        upload(texture.decode(), mipmapsAnySize);
-    else if (isNew)
-        upload(image, false);
-    else if (rows.end > rows.first)
+    if (const Texture::Rows rows = texture.takeEditedRows(); rows.end > rows.first)
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, image.width, rows.end - rows.first, GL_RGBA, GL_UNSIGNED_BYTE,
                         &image.pixels[static_cast<std::size_t>(rows.first) * image.width]);
 }

@@ -19,6 +19,8 @@ Image Image::filled(int width, int height, Color color) {
 }
 
 std::optional<Image> Image::load(const std::string& path) {
+    // Left to the first load, this would be a race between threads.
+    [[maybe_unused]] static const int kDecoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     Surface surface(IMG_Load(path.c_str()), SDL_FreeSurface);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));

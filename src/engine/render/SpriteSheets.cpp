@@ -1,6 +1,6 @@
 #include "engine/render/SpriteSheets.h"
 
-#include "engine/base/Service.h"
+#include "engine/files/AssetCache.h"
 #include "engine/files/Files.h"
 #include "engine/files/PropertyList.h"
 #include "engine/render/Texture.h"
@@ -58,9 +58,10 @@ void SpriteSheets::load(std::string_view plistFile) {
         files().reportMissing(plistFile);
         return;
     }
-    const auto texture = textures().get(std::string(plistFile.substr(0, plistFile.rfind('.'))) + ".png");
+    const std::string onlyPage = std::string(plistFile.substr(0, plistFile.rfind('.'))) + ".png";
     for (Picture& frame : *found) {
-        frame.texture = texture;
+        const std::string page = (*sheet)["frames"][frame.name]["page"].asText();
+        frame.texture = textures().get(page.empty() ? onlyPage : assetBeside(plistFile, page));
         frames.try_emplace(frame.name, frame);
     }
 }

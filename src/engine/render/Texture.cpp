@@ -49,16 +49,9 @@ Image& Texture::editRows(int firstRow, int rowCount) {
     return image;
 }
 
-Image Texture::decode() const {
-    auto decoded = Image::load(files().fullPath(file));
-    if (!decoded) {
-        files().reportMissing(file);
-        return Image::filled(1, 1, {0, 0, 0, 0});
-    }
-    for (Color& pixel : decoded->pixels)
-        if (pixel.a != 255)
-            pixel = pixel.a == 0 ? Color{0, 0, 0, 0} : pixel.premultiplied();
-    return std::move(*decoded);
+std::size_t Texture::getFileBytes() const {
+    const Size pixels = size * kPixelsPerPoint;
+    return static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height) * sizeof(Color);
 }
 
 Ref<Texture> TextureCache::get(std::string_view file) {

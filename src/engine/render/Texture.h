@@ -32,8 +32,8 @@ public:
 
     /// The rows edited since the last call.
     Rows takeEditedRows() { return std::exchange(edited, {}); }
-    /// Reads a file texture's pixels; a damaged file is reported and gives one clear pixel.
-    Image decode() const;
+    /// What a file texture's pixels take once decoded.
+    std::size_t getFileBytes() const;
 
 private:
     std::string file;
@@ -42,7 +42,7 @@ private:
     Rows edited;
 };
 
-/// Holds each picture file's texture for the run. Only this class knows that files have two pixels to the point.
+/// Holds each picture file's texture for the run. Files have two pixels to the point.
 class TextureCache {
 public:
     /// None for a file that is missing or no picture, which is reported.

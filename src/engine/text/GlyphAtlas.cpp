@@ -6,7 +6,9 @@ namespace engine {
 
 namespace {
 
-constexpr int kPageSide = 2048;
+constexpr int kPageSide = 1024;
+/// Beyond this many pixels to the point, a page has twice the side.
+constexpr float kDenseSurface = 1.5f;
 /// Shelf heights are multiples of this, so that glyphs of nearly one height share a shelf.
 constexpr int kShelfStep = 8;
 /// Clear pixels around each glyph, for filtering to fade into.
@@ -50,24 +52,25 @@ GlyphAtlas::Entry GlyphAtlas::insert(const GlyphBitmap& bitmap, Renderer& render
         for (int x = 0; x < bitmap.width; ++x, ++coverage)
             image.at(spot->x + kMargin + x, spot->y + kMargin + y) = {*coverage, *coverage, *coverage, *coverage};
     return {rectOf(bitmap.left - kMargin, bitmap.top + kMargin - height, width, height, 1),
-            rectOf(spot->x, spot->y, width, height, 1.0f / kPageSide)};
+            rectOf(spot->x, spot->y, width, height, 1.0f / static_cast<float>(side))};
 }
 
 std::optional<GlyphAtlas::Spot> GlyphAtlas::reserve(int width, int height) {
     const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
     const auto [shelf, isNew] = shelves.try_emplace(shelfHeight);
     Spot& next = shelf->second;
-    if (isNew || next.x + width > kPageSide) {
+    if (isNew || next.x + width > side) {
         next = {0, usedRows};
         usedRows += shelfHeight;
     }
-    if (usedRows > kPageSide)
+    if (usedRows > side)
         return std::nullopt;
     return Spot{std::exchange(next.x, next.x + width), next.y};
 }
 
 void GlyphAtlas::startPage(Renderer& renderer) {
-    renderer.keepForThisFrame(std::exchange(page, make<Texture>(Image::filled(kPageSide, kPageSide, {0, 0, 0, 0}))));
+    side = renderer.getPixelsPerPoint() > kDenseSurface ? 2 * kPageSide : kPageSide;
+    renderer.keepForThisFrame(std::exchange(page, make<Texture>(Image::filled(side, side, {0, 0, 0, 0}))));
     entries.clear();
     shelves.clear();
     usedRows = 0;

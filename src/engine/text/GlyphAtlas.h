@@ -33,6 +33,7 @@ private:
     void startPage(Renderer& renderer);
 
     Ref<Texture> page;
+    int side = 0;
     std::map<std::pair<const TrueTypeFont*, GlyphStyle>, Entry> entries;
     /// The next free spot on the open shelf of each height.
     std::map<int, Spot> shelves;
