@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include "engine/files/Files.h"
+
 #include <gtest/gtest.h>
 
 namespace engine {
@@ -10,7 +12,7 @@ TEST(TextureCache, MeasuresPngAndJpegFilesInPoints) {
         const auto texture = textures().get(file);
         ASSERT_TRUE(texture) << file;
         EXPECT_EQ(texture->getSize().width, 32) << file;
-        EXPECT_EQ(texture->decode().width, 64) << file;
+        EXPECT_EQ(Image::load(files().fullPath(file))->width, 64) << file;
     }
 }
 
