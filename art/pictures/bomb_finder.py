@@ -3,9 +3,12 @@
 from toolkit import *
 
 from .common import hand
+from .number_puzzles import bomb
 
-# Bright enough for the dark grey of an opened cell.
+# Bright enough for the dark ground of an opened cell.
 NUMBER_COLORS = ("#62b6ff", "#4fe383", "#ff6b78", "#cf94ff", "#ffab45", "#3ee6f0", "#ff9fd3", "#f1f4fb")
+# The screen darkens its bars and cells with grey tints, which turn this into shades of the night.
+UNDER_GREY = "#9c9cff"
 FEATURES = "#5a3208"
 
 
@@ -13,6 +16,16 @@ def cover():
     """The lid of a closed cell."""
     sheen = linear((0, WHITE, 0.26), (1, WHITE, 0.02))
     return Picture(80, 80, slab(1, 1, 78, 78, "#4a63e8", radius=15, lip=6), rect(6, 5.5, 68, 30, sheen, 11))
+
+
+def ground():
+    """What lies under the lid."""
+    return Picture(80, 80, rect(2, 2, 76, 76, linear("#8484e0", UNDER_GREY), 14))
+
+
+def cross():
+    outline = "M-14-14 14 14M14-14-14 14"
+    return Picture.centered(44, 44, stroke(outline, WHITE, 11), stroke(outline, face(RED), 7.5))
 
 
 def number(value, color):
@@ -74,7 +87,11 @@ def cell_frame():
 
 
 def declare(assets):
+    # Every part of a cell is declared here, so that they share a page and a board takes one draw call.
     assets.frame("bgMaskCell.png", cover())
+    assets.frame("bgNumber2.png", ground())
+    assets.frame("iconBomb.png", Picture(44, 44, bomb(22, 22)))
+    assets.frame("iconX.png", cross())
     assets.frame("iconFlag.png", flag())
     for value, color in enumerate(NUMBER_COLORS, 1):
         assets.frame(f"num_{value}.png", number(value, color))
@@ -84,8 +101,9 @@ def declare(assets):
         "iconSmile": smiling(),
         "iconGlasses": cool(),
         "iconCry": crying(),
+        "brickWhite": Picture(30, 30, rect(0, 0, 30, 30, linear(UNDER_GREY, "#7f7fff"), 4)),
         "btnWhite": Picture(480, 50, rect(0, 0, 480, 50, WHITE)),
-        "common_btn_gray": Picture(180, 80, slab(1, 1, 178, 78, "#23263f", radius=16, lip=3)),
+        "common_btn_gray": Picture(180, 80, slab(1, 1, 178, 78, "#14163a", radius=16, lip=3)),
         "common_panel_background": Picture(200, 200, panel(0, 0, 200, 200)),
         "bgBubble": speech_bubble(mirrored=False),
         "bgBubbleLeft": speech_bubble(mirrored=True),

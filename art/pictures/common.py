@@ -36,11 +36,6 @@ def hand():
     )
 
 
-def cross():
-    outline = "M-14-14 14 14M14-14-14 14"
-    return Picture.centered(44, 44, stroke(outline, WHITE, 11), stroke(outline, face(RED), 7.5))
-
-
 def puff():
     clouds = ((0, 0, 24), (-13, 4, 17), (13, 5, 17), (-7, -11, 17), (9, -10, 16), (0, 13, 16))
     return Picture.centered(64, 64, [circle(*cloud, radial((0.3, WHITE, 0.6), (1, WHITE, 0))) for cloud in clouds])
@@ -59,7 +54,6 @@ def declare(assets):
     knob = [circle(0, 1.5, 14.5, NIGHT, opacity=0.5), circle(0, 0, 14, linear(WHITE, PALE)), circle(0, 0, 5.5, INDIGO)]
     pictures = {
         "bgWhite": white_box(32),
-        "brickWhite": white_box(30, 4),
         "bgDark": Picture(32, 32, rect(0, 0, 32, 32, NIGHT)),
         "bgProgress": bar(336, 24, tintable),
         "bgProgressWhite": bar(384, 16, WHITE),
@@ -74,6 +68,5 @@ def declare(assets):
     }
     for name, picture in pictures.items():
         assets.both(f"{name}.png", picture)
-    assets.frame("iconX.png", cross())
     assets.picture("bgWhite.jpg", white_box(32))
     assets.picture("lobby_background.png", night_sky())

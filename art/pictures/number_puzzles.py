@@ -145,7 +145,7 @@ def declare(assets):
         assets.picture(f"{number}.png", tile(color))
     for rank, color in enumerate(GRAND_COLORS, start=1):
         assets.picture(f"level{rank}.png", grand_tile(rank, color))
-    assets.both("bgNumber2.png", tile("#ececf2", inset=2))
+    assets.picture("bgNumber2.png", tile("#ececf2", inset=2))
     assets.picture("tileGlaze.png", tile_glaze())
     assets.picture("tileChip.png", Picture(30, 30, slab(0.5, 0.5, 29, 29, "#f0f0f0", radius=7, lip=3)))
     assets.picture("border.png", Picture.centered(GRAND_TILE, GRAND_TILE, gold_frame(102, 20)))
@@ -156,7 +156,7 @@ def declare(assets):
     assets.picture("columnBeam.png", column_beam())
     assets.picture("iconArrow.png", Picture.centered(44, 44, icon("down", 0, -8, 1.4), icon("down", 0, 8, 1.4)))
 
-    assets.both("iconBomb.png", Picture(44, 44, bomb(22, 22)))
+    assets.picture("iconBomb.png", Picture(44, 44, bomb(22, 22)))
     assets.picture("btnBomb.png", button(60, 60, AMBER, bomb(3, -3, 1.12)))
     assets.picture("bgScoreNormal.png", score_box(INDIGO))
     assets.picture("bgScoreBest.png", score_box(GOLD))

@@ -96,6 +96,10 @@ void GUILobby::showGUI(Node* parentNode, bool dim) {
             .runAction(forever(sequence(scaleTo(kPulseTime, kPulseScale), scaleTo(kPulseTime, 1))));
 }
 
+void GUILobby::updateLocalize() {
+    title->setText(localizedString("CHOOSE_TYPE"));
+}
+
 // Input
 
 void GUILobby::onButtonRelease(int id, const Touch& touch) {

@@ -14,6 +14,8 @@ public:
     enum class Button { Quit = kBackId, Sound = kSoundId, Settings = 7, MiniGames = 19 };
 
     void showGUI(Node* parentNode, bool dim) override;
+    /// Puts the title into the present language.
+    void updateLocalize();
 
 private:
     void initGUI() override;

@@ -5,6 +5,7 @@
 #include "core/Keys.h"
 #include "core/Localization.h"
 #include "engine/widgets/Slider.h"
+#include "menus/GUILobby.h"
 #include "ui/GUIManager.h"
 #include "ui/GameText.h"
 
@@ -165,6 +166,7 @@ void GUISetting::chooseLanguage(int language) {
     flags.choose(language);
     for (const Caption& caption : captions)
         caption.label->setText(localizedString(caption.key));
+    gui<GUILobby>().updateLocalize();
 }
 
 void GUISetting::confirm() {

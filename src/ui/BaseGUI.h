@@ -24,6 +24,9 @@ public:
     virtual void showGUI(Node* parentNode, bool dim);
     void hideGUI();
 
+    /// Another screen has opened above this one: a button that is being pressed lets go without a release.
+    void disableGUI() { cancelTouchedButton(); }
+
     bool isShown() const { return shown; }
     bool isInitted() const { return built; }
 

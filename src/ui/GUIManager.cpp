@@ -21,6 +21,8 @@ void GUIManager::showGui(BaseGUI& screen, Node* parent, bool dim) {
 
 void GUIManager::addToListGui(BaseGUI& screen) {
     std::erase(listGui, &screen);
+    for (BaseGUI* covered : listGui)
+        covered->disableGUI();
     listGui.push_back(&screen);
 }
 

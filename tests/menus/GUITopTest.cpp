@@ -7,8 +7,8 @@
 #include "core/Localization.h"
 #include "menus/GUIChangeName.h"
 #include "menus/GUILobby.h"
-#include "support/LoopbackServer.h"
 #include "support/MenuRoutes.h"
+#include "support/ScoreServer.h"
 #include "ui/GUIDialog.h"
 
 #include <fmt/format.h>
@@ -20,51 +20,6 @@ using testing::ElementsAre;
 namespace {
 
 using Request = LoopbackServer::Request;
-
-std::string jsonString(std::string_view text) {
-    std::string written;
-    for (const char letter : text)
-        written += letter == '"' ? "\\\"" : std::string(1, letter);
-    return '"' + written + '"';
-}
-
-/// A score server whose every list holds 20 players. The one under test takes place `rank` once they have submitted.
-class ScoreServer {
-public:
-    explicit ScoreServer(int ownRank) : rank(ownRank) {}
-
-    std::string url() const { return server.url(); }
-
-    std::vector<std::string> getSubmissions() const {
-        std::vector<std::string> submissions;
-        for (Request request : server.getRequests())
-            if (request.query["sa"] == "1")
-                submissions.push_back(request.query["gid"] + " " + request.query["score"] + " " +
-                                      request.query["name"]);
-        return submissions;
-    }
-
-private:
-    LoopbackServer::Reply answer(Request request) {
-        const std::string list = request.query["gid"];
-        if (request.query["sa"] == "1")
-            own[list] =
-                fmt::format(R"({{"name":{},"score":"{}","id":"{}","top_position":{}}})",
-                            jsonString(request.query["name"]), request.query["score"], request.query["id"], rank);
-
-        std::vector<std::string> rows;
-        for (int place = 1; place <= 20; ++place)
-            rows.push_back(place == rank && own.contains(list)
-                               ? own[list]
-                               : fmt::format(R"({{"name":"Rival {}","score":"{}"}})", place, 21000 - 1000 * place));
-        return {fmt::format(R"({{"status":"OK","gid":"{}","user":{},"users":[{}]}})", list,
-                            own.contains(list) ? own[list] : "null", fmt::join(rows, ","))};
-    }
-
-    int rank;
-    std::map<std::string, std::string> own;
-    LoopbackServer server{[this](const Request& request) { return answer(request); }};
-};
 
 void openPanel(Player& player, LobbyMode mode) {
     player.waitForReplies();

@@ -162,6 +162,8 @@ void Monkey::liftFingers() {
     for (int finger = 0; finger < std::ssize(fingerDown); ++finger)
         if (std::exchange(fingerDown[finger], false))
             player.release(finger);
+    // The bomb finder's keyboard finger too.
+    player.pressKey(engine::Key::Digit2);
 }
 
 bool Monkey::isInGame() const {

@@ -76,6 +76,14 @@ TEST_F(ScreenBase, OnlyAnUndimmedScreenWithButtonsLetsTouchesThrough) {
     EXPECT_THAT(heard, ElementsAre(1));
 }
 
+TEST_F(ScreenBase, AButtonHeldWhileAnotherScreenOpensIsNotReleased) {
+    open({1}, kLeft, true);
+    player.press(kLeft);
+    open({2}, kRight, true);
+    player.release();
+    EXPECT_THAT(heard, ElementsAre());
+}
+
 TEST_F(ScreenBase, BackReachesOnlyTheTopScreenAndOnlyOnceAFrame) {
     open({1}, kLeft, true);
     open({2}, kLeft, true);

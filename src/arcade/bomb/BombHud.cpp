@@ -12,7 +12,7 @@ constexpr std::array kLevelNames{"Easy", "Medium", "Hard", "Extreme"};
 
 constexpr std::string_view kBarPicture = "480_800/brickWhite.png";
 constexpr std::string_view kBoxPicture = "480_800/common_btn_gray.png";
-constexpr Color kGroundTint{50, 50, 50};
+constexpr Color kMessageTint{50, 50, 50};
 constexpr Color kTopBarTint{100, 100, 100};
 constexpr Color kDarkTint{20, 20, 20};
 constexpr Color kReadingOutline{120, 120, 120};
@@ -38,8 +38,7 @@ constexpr float kBeatTime = 0.2f;
 
 BombHud::BombHud(BaseGUI& owner) : screen(owner) {
     const Size view = screen.getContentSize();
-    background = addPlate(kBarPicture, view, view.centre(), kGroundTint);
-    background->setZOrder(-1);
+    screen.addBackground("lobby_background.png", From::File)->setZOrder(-1);
 
     const float barWidth = view.width + kBarOverhang;
     const float y = view.height - kTopBarHeight / 2;
@@ -68,8 +67,8 @@ Ref<BombText> BombHud::addReading(float size, Vec2 place) {
 
 void BombHud::addMessageLine() {
     const float width = screen.getContentSize().width;
-    const Vec2 place{width / 2, 1.1f * kBottomBarHeight};
-    messageBar = addPlate(kBarPicture, {width, kMessageHeight}, place, kGroundTint);
+    const Vec2 place{width / 2, kBottomBarHeight - kMessageHeight / 2};
+    messageBar = addPlate(kBarPicture, {width, kMessageHeight}, place, kMessageTint);
 
     messageButton = screen.addButton(BombButton::Message, "btnWhite.png", From::File);
     messageButton->getImage().setOpacity(0);

@@ -27,7 +27,6 @@ public:
     void setBestTime(int seconds);
 
     void toggleSound() { soundButton.toggle(); }
-    void hideBackground() { background->setVisible(false); }
 
 private:
     Ref<NineSlice> addPlate(std::string_view picture, Size size, Vec2 place, Color tint = kWhite);
@@ -39,7 +38,6 @@ private:
     void addFace(float freeFrom, float freeTo, float y);
 
     BaseGUI& screen;
-    Ref<NineSlice> background;
     SoundButton soundButton;
     BaseButton* faceButton = nullptr;
     Ref<NineSlice> messageBar;

@@ -145,8 +145,9 @@ void GUIBomb::callbackNewGame() {
 // Input
 
 std::optional<PointGame> GUIBomb::findCell(Vec2 place) const {
-    const bool onTopBar = place.y >= getContentSize().height - BombNavigation::kTopBarHeight;
-    return onTopBar ? std::nullopt : boardNode->findCell(place);
+    const bool onABar = place.y >= getContentSize().height - BombNavigation::kTopBarHeight ||
+                        place.y < BombNavigation::kBottomBarHeight;
+    return onABar ? std::nullopt : boardNode->findCell(place);
 }
 
 bool GUIBomb::onTouchBegan(const Touch& touch) {
@@ -229,7 +230,6 @@ void GUIBomb::onButtonRelease(int id, const Touch& /*touch*/) {
     case BombButton::Sound:
         return hud->toggleSound();
     case BombButton::Message:
-        hud->hideBackground();
         return newGame();
     case BombButton::Face:
         return gui<GUIMenuBomb>().showGUI();

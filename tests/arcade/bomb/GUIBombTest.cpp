@@ -401,4 +401,13 @@ TEST(BombTutorial, StartsOverAfterBackAndTakesNoTouchBeforeItsFirstStep) {
     EXPECT_FALSE(player.showsPicture("touchEffect.png"));
 }
 
+TEST_F(BombFinder, ACellHiddenBehindTheBottomBarTakesNoTouch) {
+    resume(5);
+    player.drag(kHome, kHome - Vec2{0, 100}, 0.25f);
+    const Vec2 hidden = screen().getPosCell(0, 0);
+    ASSERT_LT(hidden.y, BombNavigation::kBottomBarHeight);
+    player.tap(hidden);
+    EXPECT_TRUE(screen().isPlaying());
+}
+
 } // namespace

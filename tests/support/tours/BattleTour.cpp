@@ -11,6 +11,8 @@ using namespace kavrin;
 namespace {
 
 constexpr float kDialogTime = 0.5f;
+/// With a full board there is nothing to do but to wait for the end of the race.
+constexpr float kFullBoardWait = 5;
 
 const BoardOnline& playerBoard() {
     return gui<GUILineBattle>().getBoard(BattleSide::Player);
@@ -40,8 +42,10 @@ void playAsTheComputerWould(Player& player) {
 
     const BoardOnline& board = playerBoard();
     const std::optional<BattleMove> move = board.getModel().getMovePoint();
-    if (!screen.isRacing() || !move)
+    if (!screen.isRacing())
         return;
+    if (!move)
+        return player.wait(kFullBoardWait);
     if (board.getSelected() != move->moveFrom)
         player.tap(board.placeOf(move->moveFrom));
     player.tap(board.placeOf(move->moveTo));

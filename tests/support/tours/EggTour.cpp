@@ -33,6 +33,9 @@ int worthOf(const EggRules& rules, float angle) {
 
 void makeEggMove(Player& player) {
     const EggRules& rules = gui<GUIEgg>().getRules();
+    // A shot fired before the start waits in the cannon for the touch that starts the game.
+    if (rules.getState() == EggState::Waiting && rules.isShooting())
+        player.tap(rules.getGeometry().arrowBase);
     if (rules.getState() == EggState::Over || !player.waitUntil([&] { return !rules.isShooting(); }, 1))
         return;
     const EggGeometry& geometry = rules.getGeometry();

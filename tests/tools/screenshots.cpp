@@ -1,0 +1,180 @@
+// Writes a picture of every screen and dialog at one window size; ./check screenshots runs it for all three.
+
+#include "arcade/block/GUIGame.h"
+#include "arcade/bomb/BombHud.h"
+#include "ballgame/screens/GUILine.h"
+#include "core/GameClient.h"
+#include "core/Keys.h"
+#include "core/Localization.h"
+#include "engine/base/Log.h"
+#include "menus/GUILobby.h"
+#include "menus/GUIRemoveApp.h"
+#include "support/BombMoves.h"
+#include "support/MenuRoutes.h"
+#include "support/ScoreServer.h"
+#include "support/Tour.h"
+#include "ui/GUIDialog.h"
+#include "ui/GUIResult.h"
+
+#include <span>
+
+using namespace kavrin;
+
+namespace {
+
+constexpr const char* kLanguages[]{"en", "vi", "ru", "id"};
+constexpr int kMovesToMidPlay = 22;
+constexpr int kMostMoves = 3000;
+constexpr float kSettleTime = 1.2f;
+
+/// Where the pictures go, and at what size they are taken.
+struct Album {
+    std::string folder;
+    Size window;
+
+    void take(Player& player, const std::string& name, float wait = kSettleTime) const {
+        player.wait(wait);
+        player.screenshot(fmt::format("{}/{}-{}x{}.png", folder, name, window.width, window.height));
+    }
+};
+
+PlayerOptions returningPlayer(const Album& album, int language = 0) {
+    return {.window = album.window, .prepare = [language] {
+                store(keys::language, language);
+                store(keys::countPlayAllTime, 9);
+                store(keys::showAnimation2, true);
+            }};
+}
+
+/// Plays on until something shows, if it does in a reasonable time.
+bool playUntil(const Tour& tour, Player& player, const std::function<bool()>& shows) {
+    for (int move = 0; move < kMostMoves && !shows(); ++move)
+        tour.play(player);
+    return shows();
+}
+
+void takeGame(const Album& album, const Tour& tour) {
+    Player player(returningPlayer(album));
+    const std::string name = "game-" + tour.name;
+    tour.open(player);
+    album.take(player, name + "-1-start");
+    tour.play(player, kMovesToMidPlay);
+    album.take(player, name + "-2-play", 0);
+
+    // A game's own celebration has an OK button, but is no dialog.
+    const auto covered = [&] { return GUIManager::getInstance().getLastGui() != &tour.screen(); };
+    const auto offersMore = [&] { return player.showsPicture("btnOk.png") || player.showsPicture("btnReady.png"); };
+    if (playUntil(tour, player, [&] { return covered() || offersMore(); }))
+        album.take(player, name + "-3-later", 2.5f);
+}
+
+void takeOverlays(const Album& album) {
+    Player player(returningPlayer(album));
+    findTour("classic").open(player);
+    findTour("classic").play(player, kMovesToMidPlay);
+    player.tapButton(GUILine::Button::Resize);
+    album.take(player, "overlay-sliders");
+    player.tapButton(GUILine::Button::Help);
+    album.take(player, "overlay-help");
+    player.tapPicture("btnReady.png");
+    gui<GUIResult>().showGUI(1412, 1412);
+    album.take(player, "overlay-result-best", 3.2f);
+    gui<GUIResult>().showGUI(148, 1412);
+    album.take(player, "overlay-result", 2.5f);
+
+    player.restart();
+    findTour("block").open(player);
+    player.tapButton(GUIGame::Button::Help);
+    album.take(player, "overlay-block-help");
+
+    player.restart([] { store(keys::showHelpBomb, false); });
+    openBombFinder(player);
+    player.tapButton(BombButton::Face);
+    album.take(player, "overlay-bomb-levels");
+    player.tapPicture("btnClose.png");
+    tapBombCell(player, findBombCells(true).front());
+    album.take(player, "overlay-bomb-explosion", 0.3f);
+    album.take(player, "overlay-bomb-lost", 2);
+}
+
+void takeMenus(const Album& album, int language) {
+    Player player(returningPlayer(album, language));
+    const auto take = [&](const char* name, float wait = kSettleTime) {
+        album.take(player, fmt::format("menu-{}-{}", name, kLanguages[language]), wait);
+    };
+    take("language");
+    player.restart();
+    take("splash", 0.8f);
+    goToLobby(player);
+    take("lobby");
+    for (const char* key : {"VIEW_REWARD", "NOT_FINISH_REWARD", "CHECK_QUIT_GAME", "KICK_0", "INSTALL_GAME",
+                            "START_NEW_GAME", "LOSE_GAME", "FINISH_TUTORIAL", "FINISH_INPUT_NAME"}) {
+        gui<GUIDialog>().showGUI(localizedString(key), {}, false);
+        take(("question-" + std::string(key)).c_str());
+    }
+    player.tapButton(GUIDialog::Button::Cancel);
+    GUIManager::getInstance().showGui(gui<GUIRemoveApp>());
+    take("old-edition");
+
+    player.restart();
+    goToLobby(player);
+    player.tapButton(GUILobby::Button::Settings);
+    take("settings");
+
+    player.restart();
+    goToMiniGames(player);
+    take("mini-games");
+    chooseMode(player, LobbyMode::Normal);
+    take("panel-empty");
+    player.tapPicture("btnPlay.png");
+    findTour("classic").play(player, kMovesToMidPlay);
+    player.tapButton(GUILine::Button::Save);
+    take("slots");
+
+    player.restart();
+    findTour("bricks").open(player);
+    take("brick-tutorial");
+}
+
+void takeOnlineMenus(const Album& album, int language) {
+    const ScoreServer server(4);
+    PlayerOptions options = returningPlayer(album, language);
+    options.server = server.url();
+    Player player(options);
+    const auto take = [&](const char* name) {
+        player.waitForReplies();
+        album.take(player, fmt::format("menu-{}-{}", name, kLanguages[language]));
+    };
+    game->highscore = 17'500;
+    player.waitForReplies();
+    chooseMode(player, LobbyMode::Normal);
+    take("panel");
+    player.tapPicture("btnTop.png");
+    player.type("Hồng Даша");
+    take("name");
+    player.tapPicture("btnOk.png");
+    take("name-saved");
+    player.tapButton(GUIDialog::Button::Ok);
+    take("panel-ranked");
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    const std::span words(argv, argc);
+    if (words.size() != 4) {
+        logWarning("usage: kavrin_screenshots FOLDER WIDTH HEIGHT");
+        return 2;
+    }
+    const Album album{words[1], {std::stof(words[2]), std::stof(words[3])}};
+    for (const Tour& tour : allTours())
+        takeGame(album, tour);
+    takeOverlays(album);
+    for (int language = 0; language < std::ssize(kLanguages); ++language) {
+        takeMenus(album, language);
+        takeOnlineMenus(album, language);
+    }
+} catch (const std::exception& error) {
+    logWarning("{}", error.what());
+    return 1;
+}
