@@ -44,8 +44,10 @@ void playAsTheComputerWould(Player& player) {
     const std::optional<BattleMove> move = board.getModel().getMovePoint();
     if (!screen.isRacing())
         return;
-    if (!move)
-        return player.wait(kFullBoardWait);
+    if (!move) {
+        player.waitUntil([&] { return !screen.isRacing(); }, kFullBoardWait);
+        return;
+    }
     if (board.getSelected() != move->moveFrom)
         player.tap(board.placeOf(move->moveFrom));
     player.tap(board.placeOf(move->moveTo));
