@@ -18,6 +18,11 @@ constexpr float kFadeTime = 0.5f;
 constexpr float kPopupTime = 0.5f;
 constexpr float kBurstTime = 0.4f;
 constexpr float kShardScale = 0.4f;
+constexpr float kPopupStayTime = 1;
+constexpr float kExtraMoveTime = 0.5f;
+constexpr float kExtraSwellTime = 1;
+constexpr float kExtraRestTime = BlockEffects::kExtraFlightTime - kExtraMoveTime - kExtraSwellTime;
+constexpr float kExtraSwollenScale = 10;
 constexpr Vec2 kRise{0, 100};
 
 } // namespace
@@ -51,7 +56,7 @@ void BlockEffects::showPoints(const std::string& text, Vec2 place) {
     label.setText(text);
     label.setPosition(std::clamp(place.x, 0.1f * viewSize().width, 0.9f * viewSize().width), place.y);
     label.setScale(0);
-    label.runAction(sequence(backOut(scaleTo(kPopupTime, 1)), delay(1), fadeOut(kFadeTime), hide()));
+    label.runAction(sequence(backOut(scaleTo(kPopupTime, 1)), delay(kPopupStayTime), fadeOut(kFadeTime), hide()));
     label.runAction(backOut(moveBy(kPopupTime, kRise)));
 }
 
@@ -103,8 +108,8 @@ void BlockEffects::flyBonus(CellBonus kind, PointGame from, Vec2 counter) {
 
 void BlockEffects::flyExtra(PointGame from) {
     takeIcon(CellBonus::Extra, from)
-        .runAction(sequence(exponentialOut(moveTo(0.5f, layout.frame.centre())), delay(0.5f),
-                            spawn(scaleTo(1, 10), fadeOut(kFadeTime)), hide()));
+        .runAction(sequence(exponentialOut(moveTo(kExtraMoveTime, layout.frame.centre())), delay(kExtraRestTime),
+                            spawn(scaleTo(kExtraSwellTime, kExtraSwollenScale), fadeOut(kFadeTime)), hide()));
 }
 
 // Armatures

@@ -5,7 +5,8 @@
 namespace kavrin {
 
 BlockTray::BlockTray(BlockBoard& blockBoard, const BlockLayout& blockLayout) : board(blockBoard), layout(blockLayout) {
-    const auto panel = add<NineSlice>("480_800/bgDialog.png");
+    // As dark as the board, so that small pieces of every colour stand out.
+    const auto panel = add<NineSlice>("480_800/brick/board.png");
     panel->setContentSize(layout.tray.size());
     panel->setPosition(layout.tray.centre());
 }
