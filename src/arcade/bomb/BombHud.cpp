@@ -13,9 +13,7 @@ constexpr std::array kLevelNames{"Easy", "Medium", "Hard", "Extreme"};
 constexpr std::string_view kBarPicture = "480_800/brickWhite.png";
 constexpr std::string_view kBoxPicture = "480_800/common_btn_gray.png";
 constexpr Color kMessageTint{50, 50, 50};
-constexpr Color kTopBarTint{100, 100, 100};
-constexpr Color kDarkTint{20, 20, 20};
-constexpr Color kReadingOutline{120, 120, 120};
+constexpr Color kBarTint{80, 82, 120};
 constexpr Color kTooManyFlags{255, 0, 0};
 
 constexpr float kTopBarHeight = BombNavigation::kTopBarHeight;
@@ -28,7 +26,9 @@ constexpr Size kClockBox{110, 70};
 constexpr float kBoxGap = 5;
 constexpr float kClockLineOffset = 12;
 constexpr float kFaceClearance = 10;
-constexpr float kLevelNameDrop = 40;
+/// The face and the level's name under it share the height of the boxes.
+constexpr float kFaceLift = 10;
+constexpr float kLevelNameDrop = 38;
 
 constexpr float kBeatTime = 0.2f;
 
@@ -42,8 +42,8 @@ BombHud::BombHud(BaseGUI& owner) : screen(owner) {
 
     const float barWidth = view.width + kBarOverhang;
     const float y = view.height - kTopBarHeight / 2;
-    addPlate(kBarPicture, {barWidth, kTopBarHeight}, {view.width / 2, y}, kTopBarTint);
-    addPlate(kBarPicture, {barWidth, kBottomBarHeight}, {view.width / 2, kBottomBarHeight / 2}, kDarkTint);
+    addPlate(kBarPicture, {barWidth, kTopBarHeight}, {view.width / 2, y}, kBarTint);
+    addPlate(kBarPicture, {barWidth, kBottomBarHeight}, {view.width / 2, kBottomBarHeight / 2}, kBarTint);
     addMessageLine();
 
     const float freeTo = addButtons(y);
@@ -60,7 +60,7 @@ Ref<NineSlice> BombHud::addPlate(std::string_view picture, Size size, Vec2 place
 }
 
 Ref<BombText> BombHud::addReading(float size, Vec2 place) {
-    auto reading = screen.add<BombText>("0", size, kReadingOutline);
+    auto reading = screen.add<BombText>("0", size);
     reading->setPosition(place);
     return reading;
 }
@@ -74,7 +74,7 @@ void BombHud::addMessageLine() {
     messageButton->getImage().setOpacity(0);
     messageButton->setPosition(place);
 
-    messageText = screen.add<BombText>("0", 18, kDarkTint);
+    messageText = screen.add<BombText>("0", 18);
     messageText->setPosition(place);
     messageText->setZOrder(2);
 }
@@ -111,7 +111,7 @@ void BombHud::addFace(float freeFrom, float freeTo, float y) {
     const float middle = screen.getContentSize().width / 2;
     const float besideClock = freeFrom + 0.6f * faceButton->getWidth();
     const bool middleIsFree = middle + faceButton->getWidth() / 2 + kFaceClearance < freeTo;
-    faceButton->setPosition(middleIsFree ? std::max(middle, besideClock) : besideClock, y);
+    faceButton->setPosition(middleIsFree ? std::max(middle, besideClock) : besideClock, y + kFaceLift);
     levelLabel = addReading(16, faceButton->getPosition() - Vec2{0, kLevelNameDrop});
 }
 

@@ -4,16 +4,16 @@
 
 namespace kavrin {
 
-/// The bomb finder's lettering: off-white with an outline.
+/// The bomb finder's lettering: off-white with a dark outline.
 class BombText : public GameText {
 public:
     static constexpr Color kPlain{240, 240, 240};
     static constexpr Color kHighlighted{240, 240, 0};
+    static constexpr Color kOutline{12, 14, 43};
 
-    BombText(std::string_view content, float size, Color outlineColor, float outlineWidth = 2)
-        : GameText(content, size) {
+    BombText(std::string_view content, float size, float outlineWidth = 2) : GameText(content, size) {
         setColor(kPlain);
-        setOutline(outlineColor, outlineWidth);
+        setOutline(kOutline, outlineWidth);
     }
 };
 

@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::array kLevelCaptions{"Easy", "Medium", "Hard", "Expert"};
 constexpr int kFirstLevelId = static_cast<int>(GUIMenuBomb::Button::Easy);
-constexpr Color kLevelOutline{100, 100, 100};
 constexpr float kPanelHeight = 400;
 constexpr float kLevelGap = 10;
 constexpr float kDropTime = 0.5f;
@@ -39,7 +38,7 @@ void GUIMenuBomb::addLevelButton(int level, Vec2 gridCentre) {
     BaseButton& button = *addButton(kFirstLevelId + level, "common_btn_gray.png", From::File, panel.get());
     const Size pitch{button.getWidth() + kLevelGap, button.getHeight() + kLevelGap};
     button.setPosition(gridCentre + pitch.at(level % 2 == 0 ? -0.5f : 0.5f, level < 2 ? -0.5f : 0.5f));
-    levelTexts[level] = button.getImage().add<BombText>(kLevelCaptions[level], 30, kLevelOutline, 3);
+    levelTexts[level] = button.getImage().add<BombText>(kLevelCaptions[level], 30, 3);
 }
 
 // Show

@@ -22,7 +22,6 @@ constexpr std::string_view kBubbleOnLeft = "480_800/bgBubble.png";
 constexpr std::string_view kBubbleOnRight = "480_800/bgBubbleLeft.png";
 constexpr Size kBubbleSize{220, 100};
 constexpr float kTextWidth = 200;
-constexpr Color kTextOutline{181, 163, 10};
 constexpr Vec2 kHandApproach{100, 100};
 
 constexpr float kBubbleTime = 0.5f;
@@ -43,7 +42,7 @@ GroupBombHelp::GroupBombHelp(CellLocator locator, std::function<void()> whenFini
     bubble->setContentSize(kBubbleSize);
     bubble->setAnchorPoint({1, 0});
     bubble->setPosition(kBubbleSize.at(0.5f, -0.5f));
-    bubbleText = bubble->add<BombText>("", 16, kTextOutline);
+    bubbleText = bubble->add<BombText>("", 16);
     bubbleText->setArea({kTextWidth, 0}, VerticalAlign::Middle);
     bubbleText->setPosition(kBubbleSize.at(0.5f, 0.55f));
 
