@@ -35,7 +35,6 @@ BubbleTutorial::BubbleTutorial(const BubbleBoardView& boardView, std::function<v
 
 void BubbleTutorial::start() {
     tutorialStep = 0;
-    showTutorial();
 }
 
 void BubbleTutorial::stop() {
@@ -72,6 +71,8 @@ void BubbleTutorial::advance() {
 }
 
 void BubbleTutorial::showTutorial() {
+    if (!tutorialStep)
+        return;
     const Hint& hint = kHints[*tutorialStep];
     Toast::makeToast(kHintTime, hint.text);
     setPosIconHand(hint.cell);

@@ -13,7 +13,9 @@ class BubbleTutorial : public Node {
 public:
     BubbleTutorial(const BubbleBoardView& boardView, std::function<void()> onFinished);
 
+    /// The first hint waits for `showTutorial`, so that it is not spent behind the opening dialog.
     void start();
+    void showTutorial();
     void stop();
 
     /// The one cell that takes a touch; none while the tutorial is not running.
@@ -25,7 +27,6 @@ public:
 
 private:
     void advance();
-    void showTutorial();
     void setPosIconHand(PointGame cell);
     void hideHint();
 

@@ -101,7 +101,8 @@ void GUIBubble::newGame() {
 }
 
 void GUIBubble::startTutorial() {
-    gui<GUIDialog>().showGUI("Let's try tutorial!", {}, true);
+    gui<GUIDialog>().showGUI(
+        "Let's try tutorial!", [this] { tutorial->showTutorial(); }, true);
     rules.newGame(Level::TutorialFirstHalf);
     tutorial->start();
 }

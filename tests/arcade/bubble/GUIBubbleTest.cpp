@@ -82,6 +82,7 @@ protected:
 
 TEST_F(BubbleScreen, TheTutorialTakesOnlyTheTouchesItAsksFor) {
     open();
+    EXPECT_FALSE(player.showsText("Touch it to select"));
     confirm("Let's try tutorial!");
     const std::pair<const char*, PointGame> steps[]{
         {"Touch it to select", {0, 4}}, {"Touch empty cell to move", {2, 3}},
