@@ -27,7 +27,7 @@ def board_rim():
         side,
         side,
         rect(*box, INDIGO, 11, filter=blur(3.2), opacity=0.9),
-        rect(*box, BLACK, 11, stroke=linear(RIM, INDIGO), stroke_width=2),
+        rect(*box, NIGHT, 11, stroke=linear(RIM, INDIGO), stroke_width=2),
     )
 
 

@@ -54,7 +54,7 @@ void GUIMerge::addPanels() {
     scorePanel = NightLook::addScorePanel(*this, kPanelStyle);
     bestPanel = NightLook::addBestPanel(*this, kPanelStyle);
     const Size size = scorePanel->getContentSize();
-    scorePanel->setPosition(0.52f * size.width, backButton->getPositionY());
+    scorePanel->setPosition(0.6f * size.width, backButton->getPositionY());
     bestPanel->setPosition(scorePanel->getPosition() + size.at(1.1f, 0));
 
     best = load(keys::highscoreMerge);

@@ -9,6 +9,7 @@ namespace kavrin {
 
 namespace {
 
+constexpr Color kFrameColor{12, 14, 43};
 constexpr float kEntranceTime = 0.7f;
 constexpr float kFrameFadeTime = 1.5f;
 
@@ -24,7 +25,7 @@ void NumberScreen::addBoardFrame(Rect area) {
     const auto boardFrame = add<Sprite>("480_800/bgWhite.png");
     boardFrame->setContentSize(area.size());
     boardFrame->setPosition(area.centre());
-    boardFrame->setColor(kBlack);
+    boardFrame->setColor(kFrameColor);
     boardFrame->setCascadeOpacity(true);
     NightLook::addBoardRim(*boardFrame);
     onEveryShow([boardFrame] {

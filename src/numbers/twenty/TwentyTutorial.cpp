@@ -11,7 +11,7 @@ namespace kavrin {
 
 namespace {
 
-constexpr Color kTextColor{250, 0, 250};
+constexpr Color kTextColor{255, 217, 94};
 constexpr float kReadingTime = 1.5f;
 constexpr float kLastMoveWait = 2;
 constexpr float kQuestionWait = 1;
