@@ -11,6 +11,8 @@ namespace kavrin {
 namespace {
 
 constexpr int kMarkerZ = 10;
+/// In chip spacings. Any further right, and the last marker would leave the view.
+constexpr Vec2 kMarkerOffset{0.33f, 0.4f};
 constexpr float kToastTime = 4;
 
 } // namespace
@@ -53,7 +55,7 @@ void ColorChips::layOut() {
         Sprite& marker = *chips[i].marker;
         marker.setPicture(sheetFrame(onBoard ? "iconMinus.png" : "iconPlus.png"));
         marker.setContentSize(Size{chipSpacing, chipSpacing} * 0.3f);
-        marker.setPosition(place + Vec2{chipSpacing, chipSpacing} * 0.4f);
+        marker.setPosition(place + kMarkerOffset * chipSpacing);
     }
     applyBallSize();
 }
