@@ -9,12 +9,14 @@
 #include "engine/base/Log.h"
 #include "menus/GUILobby.h"
 #include "menus/GUIRemoveApp.h"
+#include "menus/HttpRequestHandler.h"
 #include "support/BombMoves.h"
 #include "support/MenuRoutes.h"
 #include "support/ScoreServer.h"
 #include "support/Tour.h"
 #include "ui/GUIDialog.h"
 #include "ui/GUIResult.h"
+#include "ui/Toast.h"
 
 #include <span>
 
@@ -120,6 +122,11 @@ void takeMenus(const Album& album, int language) {
     goToLobby(player);
     player.tapButton(GUILobby::Button::Settings);
     take("settings");
+    for (const char* key : {"FULL_IN_BOARD", "FULL_IN_STORE", "NEED_INPUT_NAME"}) {
+        Toast::makeToast(kSettleTime, localizedString(key));
+        take(("toast-" + std::string(key)).c_str(), kSettleTime / 2);
+        player.wait(2 * kSettleTime);
+    }
 
     player.restart();
     goToMiniGames(player);
@@ -134,6 +141,18 @@ void takeMenus(const Album& album, int language) {
     player.restart();
     findTour("bricks").open(player);
     take("brick-tutorial");
+
+    player.restart([] {
+        store(keys::countPlayAllTime, 0);
+        store(keys::countUpdate, 1);
+    });
+    goToLobby(player);
+    take("lobby-new");
+    HttpResponse offer;
+    offer.succeeded = true;
+    offer.body = R"({"need_update": 2})";
+    HttpRequestHandler::onCompleteGetVersion(offer);
+    take("update");
 }
 
 void takeOnlineMenus(const Album& album, int language) {
@@ -155,7 +174,13 @@ void takeOnlineMenus(const Album& album, int language) {
     player.tapPicture("btnOk.png");
     take("name-saved");
     player.tapButton(GUIDialog::Button::Ok);
+    player.wait(kSettleTime);
     take("panel-ranked");
+
+    player.restart();
+    player.waitForReplies();
+    chooseMode(player, LobbyMode::Normal);
+    take("panel-welcome");
 }
 
 } // namespace

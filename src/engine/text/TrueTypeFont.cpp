@@ -13,6 +13,14 @@ namespace engine {
 
 namespace {
 
+constexpr char32_t kBullet = U'\u2022';
+
+/// Players' names can hold any letter, and a font's own sign for one it lacks is an empty box that looks broken.
+FT_UInt glyphOf(FT_Face face, char32_t letter) {
+    const FT_UInt index = FT_Get_Char_Index(face, letter);
+    return index != 0 ? index : FT_Get_Char_Index(face, kBullet);
+}
+
 float shareOfSize(FT_Face face, FT_Long fontUnits) {
     return static_cast<float>(fontUnits) / static_cast<float>(face->units_per_EM);
 }
@@ -67,8 +75,7 @@ TrueTypeFont::TrueTypeFont(const std::string& file) : bytes(files().read(file).v
 float TrueTypeFont::getAdvance(char32_t letter) {
     const auto [entry, isNew] = advances.try_emplace(letter, 0.0f);
     FT_Fixed advance = 0;
-    if (isNew && face &&
-        FT_Get_Advance(face.get(), FT_Get_Char_Index(face.get(), letter), FT_LOAD_NO_SCALE, &advance) == 0)
+    if (isNew && face && FT_Get_Advance(face.get(), glyphOf(face.get(), letter), FT_LOAD_NO_SCALE, &advance) == 0)
         entry->second = shareOfSize(face.get(), advance);
     return entry->second;
 }
@@ -76,7 +83,7 @@ float TrueTypeFont::getAdvance(char32_t letter) {
 GlyphBitmap TrueTypeFont::rasterise(const GlyphStyle& style) {
     // Unhinted, because hinting would change a letter's shape from one size to the next while it is being scaled.
     if (!face || FT_Set_Char_Size(face.get(), 0, style.size, 0, 0) != 0 ||
-        FT_Load_Char(face.get(), style.letter, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
+        FT_Load_Glyph(face.get(), glyphOf(face.get(), style.letter), FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
         return {};
     FT_Outline_Translate(&face->glyph->outline, style.shift, 0);
 

@@ -36,6 +36,7 @@ struct GlyphBitmap {
 };
 
 /// A scalable font file. Its measures are shares of the font size, so a layout is the same in every window.
+/// A letter that it lacks shows as a bullet.
 class TrueTypeFont {
 public:
     /// An unusable file is reported missing and gives a font without letters.

@@ -1,6 +1,7 @@
 #include "engine/text/TtfLabel.h"
 
 #include "engine/render/Texture.h"
+#include "engine/text/TrueTypeFont.h"
 #include "support/Canvas.h"
 #include "support/StageRig.h"
 
@@ -30,6 +31,14 @@ TEST_F(TtfLabelTest, ItsSizeFollowsTheTextWithoutAnyDrawing) {
     EXPECT_EQ(label->getContentSize(), (Size{word.width, 2 * word.height}));
     label->setArea({200, 0});
     EXPECT_EQ(label->getContentSize(), (Size{200, word.height}));
+}
+
+TEST_F(TtfLabelTest, ALetterThatTheFontLacksShowsAsABullet) {
+    TrueTypeFont font(kFont);
+    const auto draw = [&](char32_t letter) { return font.rasterise({.letter = letter, .size = 20 * 64}).coverage; };
+    EXPECT_EQ(font.getAdvance(U'😀'), font.getAdvance(U'•'));
+    EXPECT_EQ(draw(U'😀'), draw(U'•'));
+    EXPECT_NE(draw(U'Д'), draw(U'•'));
 }
 
 TEST_F(TtfLabelTest, TheTintColoursTheLettersAndTheOutlineKeepsItsOwn) {
