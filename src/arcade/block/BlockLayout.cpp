@@ -34,8 +34,9 @@ BlockLayout::BlockLayout(Size view, float bonusHeight) : topRowY(view.height - k
 }
 
 PointGame BlockLayout::getPointInBoard(Vec2 point) const {
-    return {static_cast<int>((point.x - origin.x) / cellSize + 0.5f),
-            static_cast<int>((point.y - origin.y) / cellSize + 0.5f)};
+    // Cut towards zero, not rounded: that gives the first column and row their wider reach.
+    const Vec2 offset = point - origin + Vec2{cellSize, cellSize} * 0.5f;
+    return {static_cast<int>(offset.x / cellSize), static_cast<int>(offset.y / cellSize)};
 }
 
 Vec2 BlockLayout::cornerOf(PointGame cell) const {

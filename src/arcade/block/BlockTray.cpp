@@ -4,11 +4,22 @@
 
 namespace kavrin {
 
+namespace {
+
+constexpr float kRimWidth = 5;
+
+} // namespace
+
 BlockTray::BlockTray(BlockBoard& blockBoard, const BlockLayout& blockLayout) : board(blockBoard), layout(blockLayout) {
     // As dark as the board, so that small pieces of every colour stand out.
     const auto panel = add<NineSlice>("480_800/brick/board.png");
     panel->setContentSize(layout.tray.size());
     panel->setPosition(layout.tray.centre());
+
+    // The blue pieces would be lost on the panel's own colour.
+    const auto well = add<NineSlice>("480_800/brick/board.png");
+    well->setContentSize({layout.tray.width - 2 * kRimWidth, layout.tray.height - 2 * kRimWidth});
+    well->setPosition(layout.tray.centre());
 }
 
 void BlockTray::load(const TrayKinds& kinds, float wait) {
