@@ -57,5 +57,6 @@ def declare(assets):
     assets.picture("bubble/bgBoard.png", honeycomb())
     assets.picture("bubble/bgBubble1.png", socket())
     assets.picture("bubble/bgPrize.png", prize_plate())
-    assets.picture("bubble/btnBack.png", BUTTONS["btnBack"])
+    for name in ("btnBack", "btnSoundOn", "btnSoundOff", "btnUndo"):
+        assets.picture(f"bubble/{name}.png", BUTTONS[name])
     assets.picture("bubble/iconHand.png", hand())

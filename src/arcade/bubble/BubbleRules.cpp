@@ -1,6 +1,7 @@
 #include "arcade/bubble/BubbleRules.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kavrin {
 
@@ -55,6 +56,7 @@ BubbleTouch BubbleRules::moveTo(PointGame target) {
     if (path.empty())
         return BubbleTouch::Refused;
 
+    beforeMove = Snapshot{board.getCells(), board.getNextValues(), score};
     turn = {};
     turn.moved = {*selected, board.at(*selected)};
     turn.walk.assign(path.rbegin(), path.rend());
@@ -63,6 +65,11 @@ BubbleTouch BubbleRules::moveTo(PointGame target) {
     board.updateValue(target, turn.moved.value);
     playOut(target);
     return BubbleTouch::Moved;
+}
+
+void BubbleRules::undo() {
+    if (const std::optional<Snapshot> earlier = std::exchange(beforeMove, std::nullopt))
+        loadGame(earlier->cells, earlier->nextValues, earlier->score);
 }
 
 // Turn

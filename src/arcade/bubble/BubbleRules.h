@@ -20,6 +20,9 @@ public:
 
     /// Selects a bubble, lets it go, or moves the selected one to a free cell.
     BubbleTouch touch(PointGame cell);
+    /// Only the last move can be taken back, and none in the tutorial or after the end.
+    bool canUndo() const { return beforeMove && board.getLevel() == BoardDataBubble::Level::Normal && !isOver(); }
+    void undo();
 
     const BoardDataBubble& getBoard() const { return board; }
     int getScore() const { return score; }
@@ -29,6 +32,12 @@ public:
     bool isOver() const { return board.checkEndGame(); }
 
 private:
+    struct Snapshot {
+        BoardDataBubble::Cells cells;
+        std::vector<int> nextValues;
+        int score = 0;
+    };
+
     BubbleTouch select(PointGame cell);
     BubbleTouch moveTo(PointGame target);
     bool checkGenNextBall(PointGame target) const;
@@ -42,6 +51,7 @@ private:
     int score = 0;
     std::optional<PointGame> selected;
     BubbleTurn turn;
+    std::optional<Snapshot> beforeMove;
 };
 
 } // namespace kavrin

@@ -3,6 +3,8 @@
 #include "core/GameUtility.h"
 #include "engine/actions/Actions.h"
 
+#include <cstdlib>
+
 namespace kavrin {
 
 namespace {
@@ -43,12 +45,13 @@ void BubbleTopBar::reset(int best) {
 
 void BubbleTopBar::showScore(int score) {
     scoreLabel->stopAllActions();
-    effectScore(score, std::max((score - shownScore) / kCountSteps, 1));
+    const int step = std::max(std::abs(score - shownScore) / kCountSteps, 1);
+    effectScore(score, score < shownScore ? -step : step);
 }
 
 void BubbleTopBar::effectScore(int score, int step) {
     shownScore += step;
-    if (score - shownScore > 2 * step)
+    if (std::abs(score - shownScore) > 2 * std::abs(step))
         scoreLabel->runAction(after(kCountInterval, [this, score, step] { effectScore(score, step); }));
     else
         shownScore = score;

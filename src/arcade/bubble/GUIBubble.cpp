@@ -4,10 +4,12 @@
 #include "arcade/bubble/BubbleEffects.h"
 #include "arcade/bubble/BubbleTopBar.h"
 #include "arcade/bubble/BubbleTutorial.h"
+#include "core/BuildSettings.h"
 #include "core/GameClient.h"
 #include "core/GameSound.h"
 #include "core/GameUtility.h"
 #include "core/IntList.h"
+#include "core/JNIUtils.h"
 #include "core/Keys.h"
 #include "core/Navigation.h"
 #include "engine/actions/Actions.h"
@@ -68,11 +70,23 @@ void GUIBubble::initGUI() {
     addBackground("lobby_background.png", From::File);
     BaseButton& back = *addBackButton(From::File, "bubble/btnBack.png");
     back.setPosition(view.width - 0.6f * back.getWidth(), view.height - 0.8f * back.getHeight());
+    addHiddenButtons(back);
     board = add<BubbleBoardView>(view);
     topBar = add<BubbleTopBar>(view.width, back.getPositionY());
     effects = add<BubbleEffects>();
     tutorial = add<BubbleTutorial>(*board, [this] { endTutorial(); });
     enableBackKey();
+}
+
+void GUIBubble::addHiddenButtons(const BaseButton& back) {
+    BaseButton& sound = soundButton.addTo(*this, Button::Sound, From::File, "bubble/");
+    sound.placeLeftOf(back);
+    BaseButton& download = *addButton(Button::Download, "btnDownload.png", From::File);
+    download.setPosition(back.getPositionX() - 1.1f * download.getWidth(), back.getPositionY());
+    BaseButton& undoButton = *addButton(Button::Undo, "bubble/btnUndo.png", From::File);
+    undoButton.placeLeftOf(sound);
+    for (BaseButton* button : {&sound, &download, &undoButton})
+        button->setVisible(false);
 }
 
 // Start
@@ -174,8 +188,26 @@ void GUIBubble::vibrate() {
     runNamedAction("vibrate", sequence(std::move(jolts)));
 }
 
-void GUIBubble::onButtonRelease(int /*id*/, const Touch& /*touch*/) {
-    pressBack();
+void GUIBubble::onButtonRelease(int id, const Touch& /*touch*/) {
+    switch (Button{id}) {
+    case Button::Back:
+        return pressBack();
+    case Button::Sound:
+        return soundButton.toggle();
+    case Button::Undo:
+        return undo();
+    case Button::Download:
+        return JNIUtils::openApp(build::kBubblePackageId);
+    }
+}
+
+void GUIBubble::undo() {
+    if (!inputEnabled || !rules.canUndo())
+        return;
+    rules.undo();
+    updateScore(rules.getScore());
+    awaitMove();
+    JNIUtils::showAdsFull();
 }
 
 void GUIBubble::onBackKey() {

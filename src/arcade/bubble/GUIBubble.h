@@ -2,6 +2,7 @@
 
 #include "arcade/bubble/BubbleRules.h"
 #include "ui/BaseGUI.h"
+#include "ui/SoundButton.h"
 
 namespace kavrin {
 
@@ -13,6 +14,9 @@ class BubbleTutorial;
 /// The screen of the bubble game: it hands touches to the rules, and then acts out the turn that they played.
 class GUIBubble : public BaseGUI {
 public:
+    /// Only Back is shown.
+    enum class Button { Back = 1, Sound = 2, Undo = 3, Download = 5 };
+
     void showGui();
     /// Starts the tutorial if it is due, else the saved game if there is one, else a fresh board.
     void newGame();
@@ -25,6 +29,7 @@ public:
 
 private:
     void initGUI() override;
+    void addHiddenButtons(const BaseButton& back);
 
     void startTutorial();
     void endTutorial();
@@ -37,6 +42,7 @@ private:
     void refuseMove();
     void vibrate();
     void onButtonRelease(int id, const Touch& touch) override;
+    void undo();
     void onBackKey() override;
 
     void doMoveBall();
@@ -60,6 +66,7 @@ private:
     std::size_t mergesShown = 0;
     bool inputEnabled = false;
 
+    SoundButton soundButton;
     Ref<BubbleBoardView> board;
     Ref<BubbleTopBar> topBar;
     Ref<BubbleEffects> effects;

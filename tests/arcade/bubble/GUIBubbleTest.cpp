@@ -46,6 +46,12 @@ protected:
         tap(to);
     }
 
+    void pressHidden(GUIBubble::Button button) {
+        screen().getButton(button)->setVisible(true);
+        player.tapButton(button);
+        screen().getButton(button)->setVisible(false);
+    }
+
     void settle() {
         ASSERT_TRUE(player.waitUntil([] { return screen().isInputEnabled(); }, 3));
     }
@@ -81,6 +87,14 @@ protected:
 };
 
 TEST_F(BubbleScreen, TheTutorialTakesOnlyTheTouchesItAsksFor) {
+    // A tutorial left after a move is saved like a game, and must not come back as the first real one.
+    open();
+    confirm("Let's try tutorial!");
+    move({0, 4}, {2, 3});
+    player.pressBack();
+    const std::string abandoned = load(keys::dataBubble);
+    ASSERT_TRUE(load(keys::isPlayingBubble));
+
     open();
     EXPECT_FALSE(player.showsText("Touch it to select"));
     confirm("Let's try tutorial!");
@@ -101,6 +115,7 @@ TEST_F(BubbleScreen, TheTutorialTakesOnlyTheTouchesItAsksFor) {
         const auto before = std::pair(cells(), screen().getRules().getSelected());
         move({4, 3}, {4, 8});
         EXPECT_EQ(std::pair(cells(), screen().getRules().getSelected()), before) << hint;
+        pressHidden(GUIBubble::Button::Undo);
         tap(cell);
     }
     EXPECT_EQ(player.countSounds("bom1"), 1);
@@ -108,6 +123,7 @@ TEST_F(BubbleScreen, TheTutorialTakesOnlyTheTouchesItAsksFor) {
 
     confirm("Are you ready to start?");
     EXPECT_FALSE(load(keys::showHelpBubble));
+    EXPECT_FALSE(load(keys::isPlayingBubble));
     EXPECT_THAT(cells(), Contains(0).Times(39));
     EXPECT_TRUE(player.showsText("Score: 0"));
     EXPECT_FALSE(player.showsPicture("iconHand.png"));
@@ -115,7 +131,7 @@ TEST_F(BubbleScreen, TheTutorialTakesOnlyTheTouchesItAsksFor) {
     player.tapButton(1);
     EXPECT_TRUE(player.isOnTop<GUIMinigames>());
     EXPECT_FALSE(load(keys::isPlayingBubble));
-    EXPECT_EQ(load(keys::dataBubble), "");
+    EXPECT_EQ(load(keys::dataBubble), abandoned);
 }
 
 TEST_F(BubbleScreen, ATutorialThatIsLeftStartsOver) {
@@ -169,6 +185,33 @@ TEST_F(BubbleScreen, ACashInCountsUpAndTakesNoTouchMeanwhile) {
     settle();
     EXPECT_EQ(load(keys::highscoreBubble), 100 + 256 + 1024);
     expectBoardAtRest();
+}
+
+TEST_F(BubbleScreen, UndoTakesBackTheLastFinishedMoveOnce) {
+    const Cells start = sketchBubbles({"44444", ".....", ".....", "....4"});
+    openOn(start);
+    const int ads = player.countJavaCalls("showAdsFull()");
+    move({4, 3}, {2, 1});
+    pressHidden(GUIBubble::Button::Undo);
+    settle();
+    ASSERT_NE(cells(), start);
+    player.wait(2);
+
+    tap({2, 1});
+    pressHidden(GUIBubble::Button::Undo);
+    pressHidden(GUIBubble::Button::Undo);
+    EXPECT_THAT(watchTexts("Score"), AllOf(Contains("Score: 130"), Contains("Score: 100")));
+    EXPECT_EQ(cells(), start);
+    EXPECT_FALSE(screen().getRules().getSelected());
+    EXPECT_TRUE(player.showsText("Best: 160"));
+    EXPECT_EQ(player.countJavaCalls("showAdsFull()"), ads + 1);
+    expectBoardAtRest();
+
+    move({4, 3}, {4, 8});
+    settle();
+    pressHidden(GUIBubble::Button::Undo);
+    EXPECT_EQ(cells(), start);
+    EXPECT_THAT(screen().getRules().getBoard().getNextValues(), ElementsAre(1, 2, 4, 8));
 }
 
 TEST_F(BubbleScreen, ARefusedMoveKeepsTheSelection) {
