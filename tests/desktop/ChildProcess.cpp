@@ -7,7 +7,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <system_error>
 
 ChildProcess::ChildProcess(const Command& command) {
@@ -47,8 +46,8 @@ std::optional<int> ChildProcess::wait() {
     return status;
 }
 
-std::optional<int> ChildProcess::terminate() {
+std::optional<int> ChildProcess::terminate(int signal) {
     if (!status)
-        kill(id, SIGTERM);
+        kill(id, signal);
     return wait();
 }

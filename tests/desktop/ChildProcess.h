@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <csignal>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,7 +20,7 @@ public:
 
     /// The exit status, or 128 plus the signal that ended it; nothing if it will not end.
     std::optional<int> wait();
-    std::optional<int> terminate();
+    std::optional<int> terminate(int signal = SIGTERM);
 
     std::string getOutput() const { return folder.read("stdout"); }
     std::string getErrors() const { return folder.read("stderr"); }

@@ -11,7 +11,9 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <iterator>
+#include <random>
 #include <sstream>
 
 namespace kavrin {
@@ -19,8 +21,8 @@ namespace {
 
 /// Where a new player clicks on the way to a classic game, as a headless launch lays it out.
 struct FirstRoute {
-    FirstRoute() {
-        Player player;
+    explicit FirstRoute(const PlayerOptions& options = {}) {
+        Player player(options);
         const auto placeOf = [&](const char* picture) {
             return player.findPictures(picture).at(0)->getWorldPosition();
         };
@@ -48,9 +50,9 @@ protected:
     }
 
     void launch(ChildProcess::Command command) {
-        command.insert(command.begin(), {display, programFolder() + "/kavrin", "--data-dir", "."});
+        command.insert(command.begin(), {display, programFolder() + "/kavrin", "--data-dir", data->getPath()});
         program.emplace(command);
-        ASSERT_TRUE(eventually([&] { return !program->getFolder().read("settings.json").empty(); }));
+        ASSERT_TRUE(eventually([&] { return !data->read("settings.json").empty(); }));
     }
 
     /// Runs xdotool commands on the game's window, which they call %1.
@@ -71,12 +73,11 @@ protected:
         drive(commands);
     }
 
-    JsonValue stored(std::string_view key) const {
-        return JsonValue::parse(program->getFolder().read("settings.json"))[key];
-    }
+    JsonValue stored(std::string_view key) const { return JsonValue::parse(data->read("settings.json"))[key]; }
 
     ChildProcess server{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x1000x24"}};
     std::string display;
+    std::optional<TempFolder> data{std::in_place};
     std::optional<ChildProcess> program;
 };
 
@@ -103,13 +104,20 @@ TEST_F(RealWindowTest, TakesClicksBetweenTheBarsAndEscapeAfterAPause) {
 /// Plays the classic game there, reading the board from the settings file.
 class RealGameTest : public RealWindowTest {
 protected:
-    void launchAndOpenGame() {
+    void launchAndFocus() {
         scores.clearRequests();
         ASSERT_NO_FATAL_FAILURE(launch({"--size", "480x800", "--server", scores.url()}));
         drive("windowfocus --sync %1");
+    }
+
+    void launchAsNewPlayer() {
+        data.emplace();
+        ASSERT_NO_FATAL_FAILURE(launchAndFocus());
         click({route.languageOk});
         ASSERT_TRUE(eventually([&] { return stored("language").asInt() == 0; }));
+    }
 
+    void openGame() {
         // The button has to slide in first; the mode panel gives itself away by asking for its top list.
         ASSERT_TRUE(eventually([&] {
             click({route.normalMode});
@@ -128,23 +136,34 @@ protected:
         }));
     }
 
-    /// Makes a sensible move on the stored board, and gives the game a while to store the next. False with none left.
-    bool playTurn() const {
-        const std::string before = storedBoard();
+    BoardData loadBoard() const {
         BoardData board;
-        board.loadGame(parseIntsOrZero(before));
+        board.loadGame(parseIntsOrZero(storedBoard()));
+        return board;
+    }
+
+    /// Clicks a sensible move on the stored board, if there is one.
+    std::optional<BallMove> startTurn() const {
+        const BoardData board = loadBoard();
         const auto move = findBallMove(board);
         if (!move)
-            return false;
+            return std::nullopt;
 
         // The ball may be selected already, and a click would then drop it; so another one is selected first.
         const auto balls = board.findCells(isBallCode);
         const PointGame other = balls.front().cell == move->from ? balls.back().cell : balls.front().cell;
         const BoardGrid& grid = route.grid;
         click({grid.centreOf(other), grid.centreOf(move->from), grid.centreOf(move->to)});
+        return move;
+    }
+
+    /// Moves, and gives the game a while to store the next board.
+    std::optional<BallMove> playTurn() const {
+        const std::string before = storedBoard();
+        const auto move = startTurn();
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        eventually([&] { return storedBoard() != before || std::chrono::steady_clock::now() > deadline; });
-        return true;
+        eventually([&] { return !move || storedBoard() != before || std::chrono::steady_clock::now() > deadline; });
+        return move;
     }
 
     std::string storedBoard() const { return stored("dataNormal").asString().value_or(""); }
@@ -160,7 +179,8 @@ TEST_F(RealGameTest, ANewPlayerGetsFromTheFirstStartToAScoredLine) {
     constexpr int kMostTurns = 40;
     int score = 0;
     for (int games = 0; games < kMostGames && score == 0; ++games) {
-        ASSERT_NO_FATAL_FAILURE(launchAndOpenGame());
+        ASSERT_NO_FATAL_FAILURE(launchAsNewPlayer());
+        ASSERT_NO_FATAL_FAILURE(openGame());
         ASSERT_NO_FATAL_FAILURE(makeFirstMove());
         for (int turns = 0; turns < kMostTurns && score == 0 && playTurn(); ++turns)
             score = storedScore();
@@ -169,6 +189,77 @@ TEST_F(RealGameTest, ANewPlayerGetsFromTheFirstStartToAScoredLine) {
     EXPECT_GT(score, 0);
     EXPECT_GE(stored("highscore").asInt(), score);
     EXPECT_THAT(program->getErrors(), testing::Not(testing::HasSubstr("Missing asset")));
+}
+
+class KillTest : public RealGameTest {
+protected:
+    /// With every mode unlocked, the lobby is the same at each launch.
+    KillTest() {
+        route = FirstRoute(regularPlayer());
+        data->write("settings.json", R"({"countPlayAllTime": 10, "showLanguage": true})");
+    }
+
+    struct Save {
+        std::string text;
+        BoardData board;
+        int score = 0;
+    };
+
+    Save readSave() const { return {storedBoard(), loadBoard(), storedScore()}; }
+
+    /// The store holds that save still, or the whole of the turn that the move made of it.
+    void expectSaveOrNext(const Save& before, BallMove move) const {
+        const Save now = readSave();
+        ASSERT_EQ(parseIntsOrZero(now.text).size(), route.grid.listCells().size()) << data->read("settings.json");
+        if (now.text == before.text) {
+            EXPECT_EQ(now.score, before.score);
+            return;
+        }
+        const auto balls = before.board.findCells(isBallCode);
+        const bool allBallsStay = std::ranges::all_of(balls, [&](const PlacedCode& ball) {
+            return now.board.codeAt(ball.cell == move.from ? move.to : ball.cell) == ball.code;
+        });
+        EXPECT_EQ(now.score > before.score, !allBallsStay) << before.text << " became " << now.text;
+    }
+
+    /// Returns in the middle of the next save, or else after two seconds.
+    void waitForWriting() const {
+        const std::string halfWritten = data->pathOf("settings.json.tmp");
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (!std::filesystem::exists(halfWritten) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+    }
+};
+
+TEST_F(KillTest, TheGameGoesOnFromTheLastSavedTurn) {
+    constexpr int kKills = 4;
+    std::random_device random;
+    std::uniform_int_distribution millisecondsIntoTurn(0, 1000);
+    ASSERT_NO_FATAL_FAILURE(launchAndFocus());
+    ASSERT_NO_FATAL_FAILURE(openGame());
+    ASSERT_NO_FATAL_FAILURE(makeFirstMove());
+
+    for (int kill = 0; kill < kKills; ++kill) {
+        const Save before = readSave();
+        const BallMove move = startTurn().value();
+        // Chance alone would hardly ever hit the millisecond that a save takes.
+        if (kill % 2 == 0)
+            waitForWriting();
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(millisecondsIntoTurn(random)));
+        ASSERT_EQ(program->terminate(SIGKILL), 128 + SIGKILL) << program->getErrors();
+        ASSERT_NO_FATAL_FAILURE(expectSaveOrNext(before, move));
+
+        const Save survivor = readSave();
+        ASSERT_NO_FATAL_FAILURE(launchAndFocus());
+        ASSERT_NO_FATAL_FAILURE(openGame());
+        BallMove resumed;
+        ASSERT_TRUE(eventually([&] {
+            resumed = playTurn().value();
+            return storedBoard() != survivor.text;
+        }));
+        ASSERT_NO_FATAL_FAILURE(expectSaveOrNext(survivor, resumed));
+    }
 }
 
 } // namespace

@@ -21,6 +21,10 @@ bool showsButton(const BaseGUI& screen, ButtonId id) {
 
 } // namespace
 
+PlayerOptions regularPlayer(Size window) {
+    return {.window = window, .prepare = [] { store(keys::countPlayAllTime, kLaunchesToUnlockAll); }};
+}
+
 void goToLobby(Player& player) {
     if (player.isOnTop<GUILanguage>())
         player.tapButton(GUILanguage::kOkId);

@@ -6,6 +6,9 @@
 
 // The ways through the menus, by touches. Each starts at a launch or on any menu, and throws if it cannot arrive.
 
+/// One who has launched often enough to have every mode unlocked.
+PlayerOptions regularPlayer(engine::Size window = PlayerOptions().window);
+
 /// Ends with the lobby's buttons at rest.
 void goToLobby(Player& player);
 /// Presses a mode's button in the lobby, which opens its panel or the battle. For a mode that is still locked, the
