@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <map>
 #include <memory>
@@ -19,10 +20,23 @@ constexpr int kVoices = 24;
 /// A sound later than this would seem to belong to something else.
 constexpr std::chrono::milliseconds kMaxPlayDelay{500};
 
+void ignoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+/// ALSA explains a missing sound card in eight lines on the error stream; one warning of ours says enough. The library
+/// stays loaded, or SDL would load it afresh without the handler.
+void silenceAlsa() {
+    using Handler = decltype(&ignoreAlsaError);
+    void* library = dlopen("libasound.so.2", RTLD_LAZY);
+    if (void* setHandler = library ? dlsym(library, "snd_lib_error_set_handler") : nullptr)
+        reinterpret_cast<int (*)(Handler)>(setHandler)(ignoreAlsaError);
+}
+
 /// The open sound device with the effects decoded for it.
 class SoundDevice {
 public:
     SoundDevice() {
+        silenceAlsa();
         started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         opened = started && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames) == 0;
         if (opened)
