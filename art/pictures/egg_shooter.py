@@ -284,6 +284,7 @@ def declare(assets):
     for name in ("btnBack", "btnSoundOn", "btnSoundOff"):
         pictures[name] = Picture(48, 48, BUTTONS[name].placed(24, 24, 0.86))
 
-    assets.picture("egg/jungleback.jpg", jungle())
+    # A soft backdrop that is stretched anyway; at full size it would double the time that the game takes to open.
+    assets.picture("egg/jungleback.jpg", Picture.centered(240, 400, jungle().placed(0, 0, 0.5)))
     for name, picture in pictures.items():
         assets.picture(f"egg/{name}.png", picture)

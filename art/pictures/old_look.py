@@ -9,6 +9,7 @@ FLOOR = 26
 BOUNCE = ((0, 1, 1), (0, 1.13, 0.84), (2, 0.93, 1.08), (6, 0.97, 1), (8, 1.02, 0.96), (3, 0.95, 1.05), (0, 1.09, 0.9))
 # Frames 18 to 22. They are played backwards, and 21 is also the waiting next ball.
 GROWTH = (0.9, 0.74, 0.56, 0.38, 0.32)
+FRAMES_PER_PAGE = 4
 VANISHING_FRAMES = 10
 
 
@@ -62,6 +63,8 @@ def frames(color):
 def declare(assets):
     for number, color in enumerate(BALL_COLORS[:7], 1):
         for frame, drawing in enumerate(frames(color), 1):
-            assets.frame(f"balls{number}{frame}.png", Picture.centered(64, 64, drawing), ROOT_SHEET)
+            # A few stages to a page, so that a board at rest loads only one of them.
+            page = f"old_look_{frame // FRAMES_PER_PAGE}"
+            assets.frame(f"balls{number}{frame}.png", Picture.centered(64, 64, drawing), ROOT_SHEET, page)
         assets.frame(f"ball_{number - 1}.png", Picture.centered(64, 64, old_ball(color, 30)), ROOT_SHEET)
         assets.frame(f"next_0{number}.png", Picture.centered(64, 64, old_ball(color, 27)), ROOT_SHEET)

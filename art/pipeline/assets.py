@@ -69,15 +69,16 @@ class Assets:
         self._files[path] = picture
         self.recipe([path], picture, make, [picture])
 
-    def frame(self, name, picture, sheet=MAIN_SHEET):
-        """A frame of a sheet, which is named by the path of its property list."""
+    def frame(self, name, picture, sheet=MAIN_SHEET, page=None):
+        """A frame of a sheet, which is named by the path of its property list. A page is loaded as a whole."""
         frames = self._sheets.setdefault(sheet, {})
         if name in frames:
             raise ArtError(f"the frame {name} of {sheet} is declared twice")
         frames[name] = picture
-        if sheet == MAIN_SHEET:
+        if sheet == MAIN_SHEET and not page:
             is_large = picture.width * picture.height > LARGE_FRAME
-            self._pages[name] = f"pages/large/{name}" if is_large else f"pages/{self._module}.png"
+            page = f"large/{PurePosixPath(name).stem}" if is_large else self._module
+        self._pages[sheet, name] = f"pages/{page}.png" if page else f"{PurePosixPath(sheet).stem}.png"
 
     def both(self, name, picture):
         """A picture that is asked for as a frame of the main sheet and as a file under 480_800/."""
@@ -113,7 +114,7 @@ class Assets:
         plist = PurePosixPath(path)
         pages = {}
         for name in sorted(frames):
-            pages.setdefault(self._pages[name] if path == MAIN_SHEET else f"{plist.stem}.png", []).append(name)
+            pages.setdefault(self._pages[path, name], []).append(name)
 
         def make(workshop):
             images = {name: workshop.image(picture) for name, picture in frames.items()}

@@ -5,9 +5,11 @@
 #include "engine/render/ShaderCache.h"
 
 #include <GLES2/gl2.h>
+#include <malloc.h>
 
 #include <cstddef>
 #include <future>
+#include <span>
 
 namespace engine {
 
@@ -59,24 +61,39 @@ void scissor(const Rect& clip, Size view, const Rect& viewport) {
               toPixel(box.top()) - toPixel(box.y));
 }
 
-std::optional<Image> decodePremultiplied(const std::string& path) {
+/// A picture file, premultiplied, and if asked for each half of it down to one pixel. Empty for a damaged file. A
+/// software driver would make the halves several times more slowly, and not beside the other pictures.
+std::vector<Image> decodeLevels(const std::string& path, bool mipmapped) {
+    std::vector<Image> levels;
     auto image = Image::load(path);
-    if (image)
-        for (Color& pixel : image->pixels)
-            if (pixel.a != 255)
-                pixel = pixel.a == 0 ? Color{0, 0, 0, 0} : pixel.premultiplied();
-    return image;
+    if (!image)
+        return levels;
+    for (Color& pixel : image->pixels)
+        if (pixel.a != 255)
+            pixel = pixel.a == 0 ? Color{0, 0, 0, 0} : pixel.premultiplied();
+    levels.push_back(std::move(*image));
+    while (mipmapped && levels.back().pixels.size() > 1)
+        levels.push_back(levels.back().halved());
+    return levels;
 }
 
-void upload(GLuint name, const Image& image, bool mipmapped) {
+void upload(GLuint name, std::span<const Image> levels) {
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    if (mipmapped)
-        glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels.size() > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    GLint level = 0;
+    for (const Image& image : levels)
+        glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.pixels.data());
+}
+
+/// Left to itself, the C library keeps the blocks of freed pictures, some 60 MiB of them after a few games.
+void returnLargeBlocksWhenFreed() {
+#ifdef __GLIBC__
+    constexpr int kLargeBlock = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
 }
 
 } // namespace
@@ -84,6 +101,7 @@ void upload(GLuint name, const Image& image, bool mipmapped) {
 Gpu::Gpu()
     : mipmapsAnySize(glTextHas(GL_EXTENSIONS, "GL_OES_texture_npot") || glTextHas(GL_VERSION, "OpenGL ES 3")),
       white(make<Texture>(Image::filled(1, 1, kWhite))) {
+    returnLargeBlocksWhenFreed();
     std::vector<GLushort> indices;
     for (std::size_t quad = 0; quad < Renderer::kQuadsPerBatch; ++quad)
         for (const int corner : {0, 1, 2, 2, 1, 3})
@@ -146,7 +164,7 @@ void Gpu::dropUnusedTextures() {
 void Gpu::loadTextures(const Renderer& frame) {
     ++frameNumber;
     // A new screen brings many pictures at once, which are decoded side by side.
-    std::vector<std::pair<Texture*, std::future<std::optional<Image>>>> arriving;
+    std::vector<std::pair<Texture*, std::future<std::vector<Image>>>> arriving;
     for (const Renderer::Batch& batch : frame.getBatches()) {
         Texture* texture = batch.material.texture ? batch.material.texture : white.get();
         const auto [entry, isNew] = uploads.try_emplace(texture);
@@ -158,19 +176,22 @@ void Gpu::loadTextures(const Renderer& frame) {
         glGenTextures(1, &uploaded.name);
         if (texture->getFile().empty()) {
             texture->takeEditedRows();
-            upload(uploaded.name, texture->getImage(), false);
+            upload(uploaded.name, {&texture->getImage(), 1});
         } else {
             uploaded.fileBytes = texture->getFileBytes();
-            arriving.emplace_back(texture, std::async(decodePremultiplied, files().fullPath(texture->getFile())));
+            arriving.emplace_back(texture,
+                                  std::async(decodeLevels, files().fullPath(texture->getFile()), mipmapsAnySize));
         }
     }
     if (!arriving.empty())
         keepToBudget();
     for (auto& [texture, decoding] : arriving) {
-        std::optional<Image> image = decoding.get();
-        if (!image)
+        std::vector<Image> levels = decoding.get();
+        if (levels.empty()) {
             files().reportMissing(texture->getFile());
-        upload(uploads[texture].name, std::move(image).value_or(Image::filled(1, 1, {0, 0, 0, 0})), mipmapsAnySize);
+            levels.push_back(Image::filled(1, 1, {0, 0, 0, 0}));
+        }
+        upload(uploads[texture].name, levels);
     }
 }
 

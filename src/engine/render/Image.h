@@ -18,6 +18,8 @@ struct Image {
     /// Decodes a picture file, with straight alpha.
     static std::optional<Image> load(const std::string& path);
     bool savePng(const std::string& path) const;
+    /// The next mipmap: each side halved, rounded down but at least one pixel.
+    Image halved() const;
 
     Color& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
     Color at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }

@@ -11,31 +11,47 @@ namespace {
 
 constexpr float kPixelsPerPoint = 2;
 
-/// The pixel size that a PNG file states in its first chunk.
-std::optional<Size> readPngSize(const std::string& path) {
-    constexpr std::string_view kOpening{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
-    std::string header(kOpening.size() + 8, '\0');
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream.read(header.data(), static_cast<std::streamsize>(header.size())) || !header.starts_with(kOpening))
-        return std::nullopt;
-
-    const auto number = [&header](std::size_t at) {
-        float value = 0;
-        for (const char byte : header.substr(at, 4))
-            value = value * 256 + static_cast<float>(static_cast<unsigned char>(byte));
-        return value;
-    };
-    const Size size{number(kOpening.size()), number(kOpening.size() + 4)};
-    return Rect::of(size).isEmpty() ? std::nullopt : std::optional(size);
+/// The next bytes of the stream, as a number with the high byte first.
+std::uint32_t readNumber(std::istream& stream, int bytes) {
+    std::uint32_t value = 0;
+    for (int byte = 0; byte < bytes; ++byte)
+        value = value << 8 | static_cast<std::uint8_t>(stream.get());
+    return value;
 }
 
-/// Other formats are rare enough to be decoded for their size.
+/// From the first chunk.
+Size readPngSize(std::istream& stream) {
+    constexpr std::string_view kOpening{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
+    std::string opening(kOpening.size(), '\0');
+    if (!stream.read(opening.data(), kOpening.size()) || opening != kOpening)
+        return {};
+    return {static_cast<float>(readNumber(stream, 4)), static_cast<float>(readNumber(stream, 4))};
+}
+
+/// From the segment that starts a baseline, extended or progressive frame.
+Size readJpegSize(std::istream& stream) {
+    constexpr std::uint32_t kOpening = 0xffd8;
+    constexpr std::uint32_t kBaseline = 0xffc0;
+    constexpr std::uint32_t kProgressive = 0xffc2;
+    if (readNumber(stream, 2) != kOpening)
+        return {};
+    while (stream) {
+        const std::uint32_t marker = readNumber(stream, 2);
+        const std::streamsize length = readNumber(stream, 2);
+        if (marker >= kBaseline && marker <= kProgressive) {
+            const auto height = static_cast<float>(readNumber(stream.ignore(), 2));
+            return {static_cast<float>(readNumber(stream, 2)), height};
+        }
+        stream.ignore(length - 2);
+    }
+    return {};
+}
+
+/// The size that a picture file states, read without decoding it.
 std::optional<Size> readPixelSize(const std::string& path) {
-    if (path.ends_with(".png"))
-        return readPngSize(path);
-    if (const auto image = Image::load(path))
-        return Size{static_cast<float>(image->width), static_cast<float>(image->height)};
-    return std::nullopt;
+    std::ifstream stream(path, std::ios::binary);
+    const Size size = path.ends_with(".jpg") ? readJpegSize(stream) : readPngSize(stream);
+    return stream && !Rect::of(size).isEmpty() ? std::optional(size) : std::nullopt;
 }
 
 } // namespace

@@ -11,8 +11,8 @@ namespace {
 constexpr float kSmallestRaster = 4;
 constexpr float kLargestRaster = 256;
 
-/// While its scale changes, a label keeps to a ladder of sizes, this many to a doubling.
-constexpr float kRungsPerDoubling = 3;
+/// While its scale changes, a label keeps to a ladder of sizes, each twice the last, that ends at this many points.
+constexpr float kTopRung = 64;
 
 /// Small letters would be spaced unevenly on whole pixels, so each is drawn for several places within a pixel.
 constexpr float kLargestFinelyPlaced = 32;
@@ -27,7 +27,7 @@ float roundTo(float value, float stepsPerUnit) {
 }
 
 float rungAbove(float pixelSize) {
-    return std::exp2(std::ceil(std::log2(pixelSize) * kRungsPerDoubling) / kRungsPerDoubling);
+    return std::exp2(std::ceil(std::log2(pixelSize)));
 }
 
 } // namespace
@@ -61,7 +61,8 @@ TtfLabel::Raster TtfLabel::chooseRaster(const Transform& toScene, float surfaceP
     const float allowedSize = std::clamp(shownSize, kSmallestRaster, kLargestRaster);
 
     Raster raster;
-    raster.pixelsPerPoint = (steady ? allowedSize : rungAbove(allowedSize)) / fontSize;
+    raster.pixelsPerPoint =
+        (steady ? allowedSize : rungAbove(std::min(allowedSize, kTopRung * surfacePixelsPerPoint))) / fontSize;
     raster.toScene = {toScene.xAxis / raster.pixelsPerPoint, toScene.yAxis / raster.pixelsPerPoint, toScene.origin};
     raster.exact = steady && allowedSize == shownSize && toScene.xAxis.y == 0;
     if (raster.exact)

@@ -108,6 +108,36 @@ TEST_F(Drawing, ASheetFrameMayBeTurnedAndTrimmed) {
     EXPECT_EQ(canvas.colorAt({25, 15}), kBlack);
 }
 
+TEST_F(Drawing, AShrunkPictureShowsTheMeanOfItsPixels) {
+    Image stripes = Image::filled(63, 41, {200, 0, 100});
+    for (int y = 0; y < stripes.height; ++y)
+        for (int x = 0; x < stripes.width; x += 4)
+            stripes.at(x, y) = {0, 240, 20};
+    stripes.savePng(assets.pathOf("stripes.png"));
+    const auto sprite = root.add<Sprite>("stripes.png");
+    sprite->setPosition(50, 50);
+    sprite->setScale(0.25f);
+    EXPECT_EQ(canvas.colorAt({50, 50}), (Color{150, 60, 80}));
+}
+
+TEST_F(Drawing, APictureOutOfSightGivesWayToOthersAndIsReadAgain) {
+    constexpr int kSide = 1024;
+    const auto tile = root.add<Sprite>("tile.png");
+    EXPECT_EQ(canvas.colorAt({5, 5}), kRed);
+    Image::filled(60, 60, kBlue).savePng(assets.pathOf("tile.png"));
+
+    tile->setVisible(false);
+    Image::filled(kSide, kSide, kGreen).savePng(assets.pathOf("large.png"));
+    for (std::size_t bytes = 0; bytes <= Gpu::kPictureBudget; bytes += sizeof(Color) * kSide * kSide)
+        root.add<Sprite>(assets.write(std::to_string(bytes) + ".png", assets.read("large.png")));
+    EXPECT_EQ(canvas.colorAt({5, 5}), kGreen);
+
+    tile->setVisible(true);
+    tile->setZOrder(1);
+    EXPECT_EQ(canvas.colorAt({5, 5}), kBlue);
+    EXPECT_EQ(canvas.colorAt({50, 50}), kGreen) << "what is in sight stays, even beyond the budget";
+}
+
 TEST_F(Drawing, ANineSliceKeepsItsCapsUntilTheyDoNotFit) {
     const auto panel = root.add<NineSlice>("tile.png");
     panel->setAnchorPoint({0, 0});
