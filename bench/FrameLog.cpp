@@ -1,7 +1,5 @@
 #include "FrameLog.h"
 
-#include "core/Keys.h"
-#include "engine/scene/Stage.h"
 #include "engine/storage/SettingsStore.h"
 
 #include <sys/stat.h>
@@ -13,7 +11,6 @@ using namespace kavrin;
 namespace {
 
 constexpr int kRuns = 3;
-constexpr int kManyLaunches = 10;
 
 /// Changes with every save, which puts a new file in the old one's place.
 long saveStamp(const Player& player) {
@@ -24,7 +21,7 @@ long saveStamp(const Player& player) {
 
 } // namespace
 
-FrameRecorder::FrameRecorder(Player& player, std::function<void()> draw)
+FrameRecorder::FrameRecorder(Player& player, std::function<int()> draw)
     : player(player), draw(std::move(draw)), seenScreens{GUIManager::getInstance().getLastGui()} {
     player.beforeFrame = [this] { beginFrame(); };
     player.afterFrame = [this] { endFrame(); };
@@ -41,14 +38,14 @@ void FrameRecorder::beginFrame() {
 }
 
 void FrameRecorder::endFrame() {
-    draw();
+    const int drawCalls = draw();
     const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
 
     const BaseGUI* top = GUIManager::getInstance().getLastGui();
     const bool isNew = std::ranges::count(seenScreens, top) == 0;
     if (isNew)
         seenScreens.push_back(top);
-    log.push_back({taken.count(), player.countDrawCalls(), saveStamp(player) != lastSave, isNew});
+    log.push_back({taken.count(), drawCalls, saveStamp(player) != lastSave, isNew});
 }
 
 FrameLog quietestOf(const std::function<FrameLog()>& run) {
@@ -61,8 +58,4 @@ FrameLog quietestOf(const std::function<FrameLog()>& run) {
             least[frame].milliseconds = std::min(least[frame].milliseconds, again[frame].milliseconds);
     }
     return least;
-}
-
-PlayerOptions regularPlayer() {
-    return {.prepare = [] { store(keys::countPlayAllTime, kManyLaunches); }};
 }

@@ -16,10 +16,11 @@ struct FrameCost {
 
 using FrameLog = std::vector<FrameCost>;
 
-/// Logs a player's frames for as long as it lives, each from its input to the end of `draw`.
+/// Logs a player's frames for as long as it lives, each from its input to the end of `draw`, which
+/// returns its draw calls.
 class FrameRecorder {
 public:
-    FrameRecorder(Player& player, std::function<void()> draw);
+    FrameRecorder(Player& player, std::function<int()> draw);
     ~FrameRecorder();
 
     const FrameLog& getLog() const { return log; }
@@ -29,7 +30,7 @@ private:
     void endFrame();
 
     Player& player;
-    std::function<void()> draw;
+    std::function<int()> draw;
     FrameLog log;
     std::chrono::steady_clock::time_point start;
     long lastSave = 0;
@@ -39,6 +40,3 @@ private:
 /// Makes the same run several times and keeps each frame's least time, which leaves out what the machine's other work
 /// added. Throws if the runs differ.
 FrameLog quietestOf(const std::function<FrameLog()>& run);
-
-/// A launch with every mode unlocked.
-PlayerOptions regularPlayer();

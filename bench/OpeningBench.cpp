@@ -75,6 +75,7 @@ FrameLog openAndDraw(const Tour& tour) {
             openedAt = frames;
         if (++frames % kDrawEveryOnTheWay == 0 || openedAt)
             canvas.capture();
+        return 0;
     });
     tour.open(player);
     player.wait(kEntranceTime);

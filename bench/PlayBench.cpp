@@ -1,6 +1,8 @@
 #include "FrameLog.h"
 #include "TourBenchmarks.h"
+#include "core/Navigation.h"
 #include "engine/scene/Stage.h"
+#include "support/MenuRoutes.h"
 #include "ui/GUIResult.h"
 
 #include <fmt/core.h>
@@ -14,13 +16,14 @@ namespace {
 
 constexpr int kFramesPerMinute = 60 * 60;
 constexpr int kBusyMinutes = 10;
+constexpr float kResultTime = 10;
 constexpr double kMebibyte = 1 << 20;
 
 FrameLog playAndBatch(const Tour& tour, int& results) {
     Player player(regularPlayer());
+    player.afterFrame = [] { stage().render(); };
     tour.open(player);
-    stage().render();
-    const FrameRecorder recorder(player, [] { stage().render(); });
+    const FrameRecorder recorder(player, [&player] { return player.countDrawCalls(); });
     for (results = 0; recorder.getLog().size() < kBusyMinutes * kFramesPerMinute;) {
         results += player.isOnTop<GUIResult>();
         tour.play(player);
@@ -62,15 +65,25 @@ int countWithClosedScreens(const Player& player) {
     return nodes;
 }
 
+/// The dialog is built once and kept, which would look like growth in a game that lasts beyond five minutes.
+void showResultOnce(Player& player) {
+    goToLobby(player);
+    gui<GUIResult>().showGUI(1, 1);
+    player.wait(kResultTime);
+    Navigation::showLobby();
+}
+
 /// The most nodes and heap, in MiB, that the first 5 minutes of play needed, and the most in 30.
 double longPlay(const Tour& tour, benchmark::UserCounters& counters) {
     Player player(regularPlayer());
-    tour.open(player);
     int frames = 0;
     player.afterFrame = [&frames] {
         stage().render();
         ++frames;
     };
+    showResultOnce(player);
+    tour.open(player);
+    frames = 0;
     int nodes = 0;
     double heap = 0;
     for (const int minutes : {5, 30}) {

@@ -1,11 +1,11 @@
 // Plays every game in one run, in a real window and with sound, so that its peak memory can be read.
 
 #include "app/Application.h"
-#include "core/Keys.h"
 #include "core/Navigation.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/render/Window.h"
+#include "support/MenuRoutes.h"
 #include "support/Tour.h"
 
 using namespace kavrin;
@@ -13,7 +13,6 @@ using namespace kavrin;
 namespace {
 
 constexpr Size kWindow{540, 900};
-constexpr int kManyLaunches = 10;
 constexpr int kMovesInEachGame = 100;
 /// Often enough to see every effect.
 constexpr int kDrawEvery = 12;
@@ -22,7 +21,7 @@ constexpr int kDrawEvery = 12;
 
 int main() try {
     Window window("Grand tour", kWindow, Application::getSurfaceFormat());
-    Player player({.window = kWindow, .prepare = [] { store(keys::countPlayAllTime, kManyLaunches); }});
+    Player player(regularPlayer(kWindow));
     audio().openDevice();
     player.afterFrame = [&window, frames = 0]() mutable {
         if (frames++ % kDrawEvery == 0)
