@@ -15,7 +15,8 @@ using namespace kavrin;
 namespace {
 
 constexpr int kFramesPerMinute = 60 * 60;
-constexpr int kBusyMinutes = 10;
+constexpr int kSensibleFrames = 10 * kFramesPerMinute;
+constexpr int kCarelessFrames = 2 * kFramesPerMinute;
 constexpr float kResultTime = 10;
 constexpr double kMebibyte = 1 << 20;
 
@@ -24,9 +25,12 @@ FrameLog playAndBatch(const Tour& tour, int& results) {
     player.afterFrame = [] { stage().render(); };
     tour.open(player);
     const FrameRecorder recorder(player, [&player] { return player.countDrawCalls(); });
-    for (results = 0; recorder.getLog().size() < kBusyMinutes * kFramesPerMinute;) {
+    // Some games never end for a sensible player.
+    Tour careless = tour;
+    careless.makeMove = [](Player& tapper) { tapper.tap(viewSize().centre()); };
+    for (results = 0; recorder.getLog().size() < kSensibleFrames + kCarelessFrames;) {
         results += player.isOnTop<GUIResult>();
-        tour.play(player);
+        (recorder.getLog().size() < kSensibleFrames ? tour : careless).play(player);
     }
     return recorder.getLog();
 }

@@ -39,7 +39,8 @@ def panel_rim(color):
 
 
 def declare(assets):
-    assets.picture("bgNight.png", ground())
+    # Soft, and stretched over the screen anyway: at half its size it loads in a quarter of the time.
+    assets.picture("bgNight.png", Picture.centered(240, 400, ground().placed(0, 0, 0.5)))
     assets.picture("bgNightPanel.png", Picture(48, 48, rect(0, 0, 48, 48, "#6070ff", 12)))
     assets.picture("rimBoard.png", board_rim())
     assets.picture("rimScore.png", panel_rim(INDIGO))
