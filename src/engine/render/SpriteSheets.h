@@ -13,8 +13,8 @@ class PropertyList;
 /// The frames of the loaded sprite sheets, by name.
 class SpriteSheets {
 public:
-    /// Adds the frames of a sheet. Each is on the picture that its "page" names, or else on the ".png" beside the sheet.
-    /// Names already taken stay as they are.
+    /// Adds the frames of a sheet. Each is on the picture that its "page" names, or else on the ".png" beside the
+    /// sheet. Names already taken stay as they are.
     void load(std::string_view plistFile);
     /// A missing frame is reported and gives an empty picture.
     Picture get(std::string_view name) const;
