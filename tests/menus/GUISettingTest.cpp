@@ -49,6 +49,7 @@ TEST_F(GUISettingTest, ConfirmedChoicesSurviveARestart) {
         EXPECT_TRUE(player.showsText(text)) << text;
     player.tapButton(GUISetting::kOkId);
     EXPECT_TRUE(player.isOnTop<GUILobby>());
+    EXPECT_TRUE(player.showsText("Выберите режим"));
 
     player.restart();
     EXPECT_EQ(load(keys::arrayBall), "0,1,2,4,5,6,8,7,3");

@@ -177,14 +177,15 @@ void Monkey::returnToGame() {
     tour.open(player);
 }
 
-/// As a lost player would: Back, and then any button.
+/// As a lost player would: Back, and then any button. A close button is not tried every time, as it may lie under a
+/// question.
 void Monkey::closeOverlays() {
     for (int attempt = 0; isInGame() && topScreen() != &tour.screen(); ++attempt) {
         if (attempt == 40)
             fail("an overlay does not close");
         if (attempt == 0)
             pressBack();
-        else if (player.showsPicture("btnClose.png"))
+        else if (attempt % 2 == 1 && player.showsPicture("btnClose.png"))
             player.tapPicture("btnClose.png");
         else if (attempt % 4 == 0)
             tapAnywhere();
