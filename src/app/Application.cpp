@@ -7,6 +7,7 @@
 #include "engine/files/Files.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/SettingsStore.h"
+#include "ui/GUIManager.h"
 
 namespace kavrin {
 
@@ -25,6 +26,10 @@ Application::Application() {
 
 // The screens leave while every service is still there for them.
 Application::~Application() {
+    if (launched) {
+        GUIManager::getInstance().settleAll(Leave::Quit);
+        settings().flush();
+    }
     stage().runScene(nullptr);
     shutDownServices();
 }
@@ -40,10 +45,12 @@ void Application::launch() {
     const bool narrow = frame.width / frame.height < kNarrowShape;
     stage().setDesignResolution(kDesignResolution, narrow ? FitPolicy::FixedWidth : FitPolicy::FixedHeight);
     MainScene::run();
+    launched = true;
 }
 
 void Application::enterBackground() {
     stage().pause();
+    GUIManager::getInstance().settleAll(Leave::Background);
     settings().flush();
 }
 

@@ -6,7 +6,7 @@
 namespace kavrin {
 
 /// One run of the game. Whoever hosts it opens the settings, installs a Java back end and gives the stage its frame
-/// size, then launches it and ticks the stage. Its end shuts every service down.
+/// size, then launches it and ticks the stage. Its end saves every game that is open and shuts every service down.
 class Application {
 public:
     static constexpr Size kDesignResolution{480, 800};
@@ -19,9 +19,12 @@ public:
     static SurfaceFormat getSurfaceFormat();
 
     void launch();
-    /// Stops the frames; sounds play out.
+    /// Stops the frames, and saves every game that is open; sounds play out.
     void enterBackground();
     void enterForeground();
+
+private:
+    bool launched = false;
 };
 
 } // namespace kavrin

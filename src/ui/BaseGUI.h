@@ -10,6 +10,16 @@ namespace kavrin {
 class LabelBM;
 enum class FontType;
 
+/// Why a screen is left otherwise than by its own Back.
+enum class Leave {
+    /// A move to another screen closes it.
+    Closed,
+    /// The program ends.
+    Quit,
+    /// The program goes to the background; the screen stays.
+    Background,
+};
+
 /// Which point of a label stands at its position.
 enum class LabelAnchor { Centre = 0, BottomLeft = 1, TopLeft = 2 };
 
@@ -26,6 +36,11 @@ public:
 
     /// Another screen has opened above this one: a button that is being pressed lets go without a release.
     void disableGUI() { cancelTouchedButton(); }
+
+    /// Settles what is under way and saves it, as the screen's own Back would, but goes nowhere. The screen manager
+    /// calls it before it closes a shown screen, and on each screen of its stack when the program ends or goes to the
+    /// background. A screen with a game in memory overrides it; calling it twice does no harm.
+    virtual void settle(Leave /*reason*/) {}
 
     bool isShown() const { return shown; }
     bool isInitted() const { return built; }

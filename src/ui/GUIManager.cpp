@@ -28,12 +28,21 @@ void GUIManager::addToListGui(BaseGUI& screen) {
 
 void GUIManager::removeFromListGui(BaseGUI& screen) {
     std::erase(listGui, &screen);
+    if (screen.isShown())
+        screen.settle(Leave::Closed);
     screen.hideGUI();
 }
 
 void GUIManager::removeAllGui() {
     while (BaseGUI* top = getLastGui())
         removeFromListGui(*top);
+}
+
+void GUIManager::settleAll(Leave reason) const {
+    // A screen that settles may open or close others above it.
+    const std::vector<BaseGUI*> stack = listGui;
+    for (auto screen = stack.rbegin(); screen != stack.rend(); ++screen)
+        (*screen)->settle(reason);
 }
 
 } // namespace kavrin

@@ -30,6 +30,8 @@ public:
     void removeFromListGui(BaseGUI& screen);
     /// Closes every screen, from the top down.
     void removeAllGui();
+    /// Has each screen of the stack settle its game, from the top down, and leaves it open.
+    void settleAll(Leave reason) const;
     /// None when the stack is empty.
     BaseGUI* getLastGui() const { return listGui.empty() ? nullptr : listGui.back(); }
     /// Bottom first.
