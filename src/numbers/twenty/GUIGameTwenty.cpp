@@ -241,6 +241,7 @@ void GUIGameTwenty::showEffectLabel() {
 
 void GUIGameTwenty::onMaxNumberRaised() {
     topBadge->increaseNumber();
+    keepBestMaximum();
     GameSound::playUpNumber();
     effects->playBadgeChange(topBadge->getPosition());
 }
@@ -280,6 +281,10 @@ void GUIGameTwenty::callbackEffectEndGame1() const {
 
 void GUIGameTwenty::updateScore() {
     topBadge->setNumber(rules->getMaxNumber());
+    keepBestMaximum();
+}
+
+void GUIGameTwenty::keepBestMaximum() {
     if (rules->getMaxNumber() > game->highscoreTwenty) {
         game->highscoreTwenty = rules->getMaxNumber();
         store(keys::highscoreTwenty, game->highscoreTwenty);

@@ -61,6 +61,8 @@ private:
     void callbackEffectEndGame1() const;
 
     void updateScore();
+    /// Stores the highest number reached, the moment it passes the best.
+    void keepBestMaximum();
     void updateScoreSum();
     void saveGame() const;
 

@@ -195,13 +195,14 @@ TEST_F(GUIGameTwentyTest, RestoredBoardWarnsWhileItIsFull) {
     EXPECT_EQ(picture.getColor().r, 30);
 }
 
-TEST_F(GUIGameTwentyTest, GameThatEndsOnAThresholdShowsNoPanelAndStaysOver) {
+TEST_F(GUIGameTwentyTest, GameThatEndsOnAThresholdShowsNoPanelStaysOverAndKeepsItsMaximum) {
     resume("......1/......2/......3/......4/......5/......6/......7/99....8");
     player.drag(at(0, 0), at(1, 0));
     ASSERT_TRUE(player.waitForScreen<GUIResult>(2.5f));
     EXPECT_FALSE(player.showsPicture("iconX.png"));
     EXPECT_EQ(rules().getPhase(), TwentyPhase::GameOver);
     EXPECT_FALSE(TwentySave::read());
+    EXPECT_EQ(load(keys::highscoreTwenty), 10);
 }
 
 TEST_F(GUIGameTwentyTest, BackDuringTheEndStoresNoGame) {
