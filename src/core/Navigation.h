@@ -21,7 +21,8 @@ bool isLevelScreenVisible();
 /// The message dialog with only an OK button.
 void showNotice(const std::string& text);
 
-/// Refresh the mode panel, if it is built and visible, after a reply of the score server.
+/// Refresh the mode panel, if it is built and visible, after a reply of the score server; the own entry also after the
+/// player has typed a name.
 void topListChanged();
 void ownEntryChanged();
 

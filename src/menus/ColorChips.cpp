@@ -27,6 +27,7 @@ void ColorChips::addTo(BaseGUI& screen, int firstId, const GameImage& panel) {
     for (int i = 0; i < ColorShelves::kChipCount; ++i) {
         chips[i] = {screen.addButton(firstId + i, make<GameImage>()), make<Sprite>()};
         screen.addChild(chips[i].marker, kMarkerZ);
+        chips[i].button->addTouchArea(chips[i].marker);
     }
     reset();
 }

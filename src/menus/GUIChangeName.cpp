@@ -2,7 +2,9 @@
 
 #include "core/GameClient.h"
 #include "core/GameUtility.h"
+#include "core/Keys.h"
 #include "core/Localization.h"
+#include "core/Navigation.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/TextBox.h"
 #include "ui/GameText.h"
@@ -50,11 +52,15 @@ void GUIChangeName::submit() {
 
     game->namePlayer = typed;
     game->nameInputDone = true;
+    // Kept even when no server answers; the server's own entry has the last word when it comes.
+    store(keys::namePlayer, typed);
+    flushSettings();
     submitBest(scoreMode);
     // The server knows a player by their entry in the Normal list.
     if (scoreMode != ScoreMode::Normal)
         submitBest(ScoreMode::Normal);
     close();
+    Navigation::ownEntryChanged();
 }
 
 } // namespace kavrin

@@ -102,7 +102,6 @@ void GUITop::showTop(std::optional<ScoreMode> mode) {
     scoreMode = mode.value_or(scoreMode);
     title->setText(kTitles[scoreMode]);
     noData->setText(localizedString("NO_DATA"));
-    welcome->setVisible(false);
 
     game->pushOneTop(scoreMode);
     reloadMyData();
@@ -114,6 +113,8 @@ void GUITop::reloadMyData() {
     const int rank = game->myTops[scoreMode].position;
     if (rank >= 1 && rank <= kLastWelcomedRank && !std::exchange(welcomeShown[scoreMode], true))
         welcome->play(rank);
+    else
+        welcome->setVisible(false);
 }
 
 void GUITop::reloadTopData() {

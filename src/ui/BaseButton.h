@@ -3,6 +3,7 @@
 #include "ui/BaseBehavior.h"
 #include "ui/GameImage.h"
 
+#include <algorithm>
 #include <type_traits>
 
 namespace kavrin {
@@ -55,12 +56,19 @@ public:
     bool getVisible() const { return image->getVisible(); }
     bool isEnable() const { return image->isEnable(); }
     bool isTouchable() const { return touchable && getVisible(); }
-    bool containsTouchLocation(const Touch& touch) const { return image->containsTouchLocation(touch); }
+    /// A node beside the picture, such as a marker on it, that takes the button's touches too while it is visible.
+    void addTouchArea(Ref<Node> area) { touchAreas.push_back(std::move(area)); }
+    bool containsTouchLocation(const Touch& touch) const {
+        return image->containsTouchLocation(touch) || std::ranges::any_of(touchAreas, [&](const Ref<Node>& area) {
+                   return area->isVisible() && area->covers(touch.location);
+               });
+    }
 
 private:
     int id;
     Ref<GameImage> image;
     std::vector<std::unique_ptr<BaseBehavior>> behaviors;
+    std::vector<Ref<Node>> touchAreas;
     bool touchable = true;
 };
 

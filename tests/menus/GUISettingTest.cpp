@@ -118,6 +118,19 @@ TEST_F(GUISettingTest, WithoutSevenColoursOkStoresNothingAndASkinUndoesTheMoves)
     EXPECT_EQ(countOnBoard(), 7u);
 }
 
+TEST_F(GUISettingTest, AChipsMarkerIsPartOfTheChip) {
+    const auto tapMarkerCorner = [this](std::string_view picture) {
+        const Node& marker = *player.findPictures(picture).at(0);
+        const Rect box = marker.getWorldTransform().apply(Rect::of(marker.getContentSize()));
+        player.tap({box.x + 0.9f * box.width, box.y + 0.9f * box.height});
+    };
+    tapMarkerCorner("iconMinus.png");
+    EXPECT_EQ(countOnBoard(), 6u);
+    tapMarkerCorner("iconPlus.png");
+    tapMarkerCorner("iconPlus.png");
+    EXPECT_EQ(countOnBoard(), 7u);
+}
+
 TEST_F(GUISettingTest, AFullShelfSaysSo) {
     tapChip(8);
     player.wait(0.5f);

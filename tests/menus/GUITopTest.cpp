@@ -150,6 +150,21 @@ TEST(GUITop, TheNameDialogRefusesAnEmptyNameAndClosesOnlyByItsButtons) {
     EXPECT_EQ(game->namePlayer, "");
 }
 
+TEST(GUITop, ANameIsKeptAndShownWithoutAServer) {
+    Player player;
+    chooseMode(player, LobbyMode::Time);
+    player.tapPicture("btnTop.png");
+    player.type("Ann");
+    player.tapPicture("btnOk.png");
+    EXPECT_TRUE(player.isOnTop<GUITop>());
+    EXPECT_TRUE(player.showsText("Ann"));
+    EXPECT_FALSE(player.showsText("No Name"));
+
+    player.restart();
+    chooseMode(player, LobbyMode::Normal);
+    EXPECT_TRUE(player.showsText("Ann"));
+}
+
 TEST(GUITop, AHighRankIsWelcomedOncePerModeAndLaunch) {
     const ScoreServer server(19);
     Player player({.server = server.url()});
@@ -168,4 +183,20 @@ TEST(GUITop, AHighRankIsWelcomedOncePerModeAndLaunch) {
     chooseMode(player, LobbyMode::Time);
     player.waitForReplies();
     EXPECT_TRUE(player.showsPicture("youAreTop.png"));
+}
+
+TEST(GUITop, AWelcomeGivesWayToTheNextOwnEntry) {
+    const ScoreServer server(19);
+    Player player({.server = server.url()});
+    openPanel(player, LobbyMode::Normal);
+    enterName(player, "Ann");
+    player.restart([] { store(keys::highscore, 80); });
+    player.waitForReplies();
+    chooseMode(player, LobbyMode::Normal);
+    player.wait(0.5f);
+    EXPECT_TRUE(player.showsPicture("youAreTop.png"));
+
+    player.waitForReplies();
+    EXPECT_FALSE(player.showsPicture("youAreTop.png"));
+    EXPECT_THAT(server.getSubmissions(), ElementsAre("kavrin4_normal 0 Ann", "kavrin4_normal 80 Ann"));
 }

@@ -154,6 +154,8 @@ void GUIGame::eatAll() {
     }
     addScore(BlockRules::pointsFor(static_cast<int>(cleared.size())), layout.frame.centre());
     GameSound::playScore5();
+    // Whatever turn the wipe cut into, the board is free for the next piece.
+    state = State::Idle;
     // Lights up the pieces that had no room.
     tray->canPutAny();
 }

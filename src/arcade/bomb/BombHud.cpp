@@ -38,7 +38,8 @@ constexpr float kBeatTime = 0.2f;
 
 BombHud::BombHud(BaseGUI& owner) : screen(owner) {
     const Size view = screen.getContentSize();
-    screen.addBackground("lobby_background.png", From::File)->setZOrder(-1);
+    ground = screen.addBackground("lobby_background.png", From::File);
+    ground->setZOrder(-1);
 
     const float barWidth = view.width + kBarOverhang;
     const float y = view.height - kTopBarHeight / 2;

@@ -27,6 +27,8 @@ public:
     void setBestTime(int seconds);
 
     void toggleSound() { soundButton.toggle(); }
+    /// For the rest of the run, the board stands on the bare view.
+    void hideGround() { ground->setVisible(false); }
 
 private:
     Ref<NineSlice> addPlate(std::string_view picture, Size size, Vec2 place, Color tint = kWhite);
@@ -38,6 +40,7 @@ private:
     void addFace(float freeFrom, float freeTo, float y);
 
     BaseGUI& screen;
+    Ref<GameImage> ground;
     SoundButton soundButton;
     BaseButton* faceButton = nullptr;
     Ref<NineSlice> messageBar;

@@ -230,6 +230,7 @@ void GUIBomb::onButtonRelease(int id, const Touch& /*touch*/) {
     case BombButton::Sound:
         return hud->toggleSound();
     case BombButton::Message:
+        hud->hideGround();
         return newGame();
     case BombButton::Face:
         return gui<GUIMenuBomb>().showGUI();

@@ -17,7 +17,7 @@ constexpr float kShrinkTime = 0.4f;
 NewNumberOverlay::NewNumberOverlay(const Ref<NumberTile>& tile, float restHeight, Picture okPicture,
                                    std::function<void()> resume)
     : Celebration(tile, restHeight), okButton(add<Button>(std::move(okPicture), [this] { close(); })),
-      numberTile(*tile), resumeGame(std::move(resume)) {}
+      numberTile(*tile), adClock(add<Node>()), resumeGame(std::move(resume)) {}
 
 void NewNumberOverlay::showNewNumber(int number, Vec2 position, float scale) {
     // One that is fading out gives way: the game counts on an OK to come after every call.
@@ -32,12 +32,12 @@ void NewNumberOverlay::showNewNumber(int number, Vec2 position, float scale) {
     okButton->setScale(1);
     okButton->setOpacity(0);
     okButton->runAction(sequence(delay(kOkWait), fadeIn(kFadeTime)));
-    runAction(after(kOkWait, [this] { callbackShowNew(); }));
+    adClock->runAction(after(kOkWait, [number] { callbackShowNew(number); }));
     onOpen(number);
 }
 
-void NewNumberOverlay::callbackShowNew() const {
-    if (numberTile.getNumber() % 2 == 0)
+void NewNumberOverlay::callbackShowNew(int number) {
+    if (number % 2 == 0)
         JNIUtils::showAdsFull();
 }
 

@@ -25,10 +25,13 @@ protected:
     Ref<Button> okButton;
 
 private:
-    void callbackShowNew() const;
+    /// The advertisement after an even number.
+    static void callbackShowNew(int number);
     void close();
 
     NumberTile& numberTile;
+    /// Holds the advertisement checks, which neither an early OK nor the next celebration calls off.
+    Ref<Node> adClock;
     std::function<void()> resumeGame;
     bool closing = false;
 };

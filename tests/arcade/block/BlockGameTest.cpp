@@ -230,6 +230,17 @@ TEST_F(BlockGame, APieceCanBeDroppedAtAnyMomentOfAWipe) {
     }
 }
 
+TEST_F(BlockGame, AWipeInTheMiddleOfAClearFreesTheBoardForTheNextPiece) {
+    collectExtra({"#", "#######.", ".#######"}, kSingles);
+    player.wait(1.1f);
+    dragPiece(player, 1, {7, 1});
+    ASSERT_TRUE(player.waitUntil([] { return countBlocks() == 0; }, 1));
+    EXPECT_EQ(screen().getState(), GUIGame::State::Idle);
+    dragPiece(player, 2, {3, 3});
+    player.wait(1);
+    EXPECT_EQ(countBlocks(), 1);
+}
+
 TEST_F(BlockGame, LeavingAtAnyMomentOfATurnLosesNothing) {
     for (const int frames : {0, 8, 25, 60, 140}) {
         screen().newGame();

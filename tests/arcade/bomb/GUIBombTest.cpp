@@ -84,11 +84,15 @@ TEST_F(BombFinder, AGameIsWonByTouchesAndTheMessageStartsTheNext) {
     EXPECT_GT(load(keys::bestTime(0)), 10);
     EXPECT_EQ(load(keys::currentTime), 0);
     EXPECT_EQ(player.countJavaCalls("vibrate(0)"), 12);
+    EXPECT_TRUE(player.showsPicture("lobby_background.png"));
 
     player.tapButton(BombButton::Message);
     EXPECT_EQ(screen().getState(), State::Ready);
     EXPECT_TRUE(player.showsPicture("iconSmile.png"));
     EXPECT_FALSE(player.showsPicture("iconFlag.png"));
+    player.pressBack();
+    playMiniGame(player, MiniGame::Bomb);
+    EXPECT_FALSE(player.showsPicture("lobby_background.png")) << "the ground is gone for the rest of the run";
 }
 
 TEST_F(BombFinder, OnlyAFasterWinIsABestAndOnlyALongGameEndsInAnAd) {

@@ -48,6 +48,14 @@ protected:
         player->wait(1);
     }
 
+    /// Taps the OK of a celebration before it has faded in.
+    void tapHiddenOk() {
+        const Node& bigTile = *player->findPictures("border.png").at(0)->getParent();
+        for (const Ref<Node>& part : bigTile.getParent()->getChildren())
+            if (dynamic_cast<const engine::Button*>(part.get()))
+                return player->tap(part->getWorldPosition());
+    }
+
     static const BoardPop& board() { return gui<GUIPop>().getBoard(); }
     static int score() { return gui<GUIPop>().getScore(); }
     static int bombs() { return gui<GUIPop>().getNumBomb(); }
@@ -212,11 +220,7 @@ TEST_F(PopGame, TheFirstTenIsCelebratedAndGrowsTheBoardWithinItsWidth) {
     EXPECT_EQ(bigTile.getScale(), board().getScale());
 
     // OK is pressed before it shows, while the refill still runs.
-    Vec2 okPlace;
-    for (const Ref<Node>& part : bigTile.getParent()->getChildren())
-        if (dynamic_cast<const engine::Button*>(part.get()))
-            okPlace = part->getWorldPosition();
-    player->tap(okPlace);
+    tapHiddenOk();
     player->wait(1);
     EXPECT_FALSE(player->showsPicture("border.png"));
     EXPECT_TRUE(board().isReady());
@@ -249,6 +253,22 @@ TEST_F(PopGame, ANumberReachedWhileACelebrationFadesGetsItsOwn) {
     leaveAndReturn();
     EXPECT_FALSE(player->showsPicture("border.png"));
     EXPECT_EQ(board().getContentSize().width, 7 * 80);
+}
+
+TEST_F(PopGame, TheNextCelebrationKeepsTheAdOfOneClosedEarly) {
+    resume({{{11, 11, 12, 12}, {1, 2, 3, 4}, {1}}, 11});
+    tap(board(), {0, 0});
+    ASSERT_TRUE(player->waitUntil([this] { return player->showsPicture("border.png"); }, 1));
+    tapHiddenOk();
+    ASSERT_TRUE(player->waitUntil([] { return board().isReady(); }, 1));
+    play({2, 0});
+    player->wait(1.5f);
+    ASSERT_TRUE(player->showsText("You have just unlocked number 13"));
+    EXPECT_EQ(countAds(), 0);
+    player->wait(1);
+    EXPECT_EQ(countAds(), 1) << "for the 12";
+    player->wait(4);
+    EXPECT_EQ(countAds(), 1);
 }
 
 TEST_F(PopGame, ANewBestIsCelebratedOnceAndNotInAFirstGame) {
