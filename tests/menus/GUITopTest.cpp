@@ -190,13 +190,15 @@ TEST(GUITop, AWelcomeGivesWayToTheNextOwnEntry) {
     Player player({.server = server.url()});
     openPanel(player, LobbyMode::Normal);
     enterName(player, "Ann");
-    player.restart([] { store(keys::highscore, 80); });
+    // The server holds the best as it stands, so the panel asks for the list alone.
+    player.restart();
     player.waitForReplies();
     chooseMode(player, LobbyMode::Normal);
-    player.wait(0.5f);
+    player.waitForReplies();
     EXPECT_TRUE(player.showsPicture("youAreTop.png"));
 
+    game->getMyTop(ScoreMode::Normal);
     player.waitForReplies();
     EXPECT_FALSE(player.showsPicture("youAreTop.png"));
-    EXPECT_THAT(server.getSubmissions(), ElementsAre("kavrin4_normal 0 Ann", "kavrin4_normal 80 Ann"));
+    EXPECT_THAT(server.getSubmissions(), ElementsAre("kavrin4_normal 0 Ann"));
 }
