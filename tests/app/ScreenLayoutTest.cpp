@@ -37,6 +37,7 @@ constexpr int kMovesToMidPlay = 22;
 constexpr float kSettleTime = 2;
 constexpr float kHintWait = 0.5f;
 constexpr int kBubbleTutorialSteps = 10;
+constexpr int kBombTutorialSteps = 7;
 /// Edges closer than this count as touching, not overlapping.
 constexpr float kSlack = 0.5f;
 constexpr int kToastTag = 11;
@@ -102,6 +103,8 @@ void addBoard(const BaseGUI& screen, Sight& sight) {
         const float pitch = (bombs->getPosCell(0, 1) - bombs->getPosCell(0, 0)).length();
         for (const PointGame cell : bombs->getBoard().getCells())
             sight.cells.push_back(cellBox(cell, bombs->getPosCell(cell.x, cell.y), pitch));
+        if (const NineSlice& hint = bombs->getHelp().getBubble(); bombs->getHelp().isVisible() && hint.isVisible())
+            sight.cells.push_back({"the hint", sceneBox(hint)});
         const Size view = screen.getContentSize();
         constexpr float kBars = BombNavigation::kTopBarHeight + BombNavigation::kBottomBarHeight;
         sight.boardArea = Rect{0, BombNavigation::kBottomBarHeight, view.width, view.height - kBars};
@@ -218,6 +221,20 @@ TEST_P(ScreenLayout, TheBubbleTutorialsHandPointsIntoItsCell) {
         tour.play(player);
     }
     EXPECT_GE(pointed, kBubbleTutorialSteps - 1);
+}
+
+TEST_P(ScreenLayout, TheBombTutorialsHintStaysBetweenTheBars) {
+    Player player(regularPlayer(GetParam().size));
+    const Tour& tour = findTour("bomb");
+    tour.open(player);
+    const GroupBombHelp& help = gui<GUIBomb>().getHelp();
+    int shown = 0;
+    for (int step = 0; step < kBombTutorialSteps && help.isVisible(); ++step) {
+        EXPECT_THAT(findFaultsOnTop(player), IsEmpty()) << "step " << step;
+        shown += help.getBubble().isVisible() ? 1 : 0;
+        tour.play(player);
+    }
+    EXPECT_EQ(shown, kBombTutorialSteps);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenLayout, testing::ValuesIn(kWindows),
