@@ -133,6 +133,8 @@ Sight look(const BaseGUI& screen) {
 std::vector<std::string> findFaults(const Sight& sight) {
     const Rect view = Rect::of(viewSize());
     std::vector<std::string> faults;
+    if (sight.buttons.empty())
+        faults.emplace_back("no button in sight");
     const auto expectApart = [&](const Box& one, const Box& other) {
         if (overlap(one.rect, other.rect))
             faults.push_back(describe(one) + " overlaps " + describe(other));
@@ -168,6 +170,16 @@ TEST_P(ScreenLayout, EveryGameShowsItsWholeBoardAndButtonsAtTheStartAndInMidPlay
         tour.play(player, kMovesToMidPlay);
         EXPECT_THAT(findFaultsOnTop(player), IsEmpty()) << tour.name << " in mid-play";
     }
+}
+
+TEST_P(ScreenLayout, TheMenusKeepTheirButtonsInSightAndApart) {
+    Player player(regularPlayer(GetParam().size));
+    goToLobby(player);
+    EXPECT_THAT(findFaultsOnTop(player), IsEmpty()) << "lobby";
+    player.tapButton(GUILobby::Button::Settings);
+    EXPECT_THAT(findFaultsOnTop(player), IsEmpty()) << "settings";
+    goToMiniGames(player);
+    EXPECT_THAT(findFaultsOnTop(player), IsEmpty()) << "mini-games";
 }
 
 TEST_P(ScreenLayout, TheBombFinderOpensEachLevelBetweenItsBars) {
