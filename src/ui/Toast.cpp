@@ -15,6 +15,8 @@ constexpr float kFadeTime = 0.15f;
 constexpr float kExtraWidth = 16;
 constexpr float kFirstExtraHeight = 30;
 constexpr float kLaterExtraHeight = 12;
+/// The screens keep their buttons and boards clear of the strip along the foot of the view.
+constexpr float kFootShare = 0.02f;
 
 } // namespace
 
@@ -26,7 +28,7 @@ void Toast::makeToast(float duration, std::string_view text) {
     else
         toast = layer.add<Toast>(text);
 
-    toast->setPosition(viewSize().at(0.5f, 0.2f));
+    toast->setPosition(viewSize().width / 2, kFootShare * viewSize().height + toast->getHeight() / 2);
     toast->setOpacity(0);
     toast->stopAllActions();
     toast->runAction(sequence(show(), fadeIn(kFadeTime), delay(duration), fadeOut(kFadeTime), hide()));
@@ -44,6 +46,10 @@ Toast::Toast(std::string_view text)
 void Toast::setMsg(std::string_view text) {
     label->setText(std::string(text));
     fitBackground(kLaterExtraHeight);
+}
+
+float Toast::getHeight() const {
+    return background->getContentSize().height;
 }
 
 void Toast::fitBackground(float extraHeight) {

@@ -7,7 +7,7 @@ namespace kavrin {
 
 class GameText;
 
-/// The one passing message near the bottom of the view.
+/// The one passing message at the foot of the view.
 class Toast : public Node {
 public:
     /// Shows the text for that many seconds, cutting short a toast that is showing.
@@ -17,6 +17,7 @@ public:
     void setMsg(std::string_view text);
 
 private:
+    float getHeight() const;
     void fitBackground(float extraHeight);
 
     Ref<NineSlice> background;

@@ -8,14 +8,16 @@ using namespace engine;
 
 namespace {
 
-Window openOffscreen() {
+Window openOffscreen(Size size) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    return {"Canvas", stage().getFrameSize()};
+    return {"Canvas", size};
 }
 
 } // namespace
 
-Canvas::Canvas() : window(openOffscreen()) {}
+Canvas::Canvas() : Canvas(stage().getFrameSize()) {}
+
+Canvas::Canvas(Size windowSize) : window(openOffscreen(windowSize)) {}
 
 Color Canvas::colorAt(Vec2 point) {
     const Image image = capture();

@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "core/Endpoints.h"
+#include "desktop/Display.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Service.h"
@@ -89,7 +90,8 @@ void Player::launch(const std::function<void()>& prepare) {
         asset.remove_prefix(asset.rfind('/') + 1);
         sounds.emplace_back(asset.substr(0, asset.rfind('.')));
     });
-    stage().setFrameSize(options.window);
+    // As the desktop program does, so that a window of an odd shape gets bars.
+    stage().setFrameSize(frameWithin(options.window));
     application->launch();
 }
 
@@ -282,7 +284,7 @@ int Player::countDrawCalls() const {
 
 Image Player::capture() {
     if (!canvas)
-        canvas = std::make_unique<Canvas>();
+        canvas = std::make_unique<Canvas>(options.window);
     // A label is sharpest once it has kept its size for a frame.
     canvas->capture();
     return canvas->capture();

@@ -21,7 +21,7 @@ class Application;
 } // namespace kavrin
 
 struct PlayerOptions {
-    /// In pixels.
+    /// In pixels. A shape that no phone or tablet has is played and photographed between bars.
     engine::Size window{480, 800};
     unsigned seed = 1;
     std::string server{};

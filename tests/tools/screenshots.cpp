@@ -1,4 +1,4 @@
-// Writes a picture of every screen and dialog at one window size; ./check screenshots runs it for all three.
+// Writes a picture of every screen and dialog at one window size; ./check screenshots runs it for all four.
 
 #include "arcade/block/GUIGame.h"
 #include "arcade/bomb/BombHud.h"
@@ -68,6 +68,19 @@ void takeGame(const Album& album, const Tour& tour) {
     const auto offersMore = [&] { return player.showsPicture("btnOk.png") || player.showsPicture("btnReady.png"); };
     if (playUntil(tour, player, [&] { return covered() || offersMore(); }))
         album.take(player, name + "-3-later", 2.5f);
+}
+
+/// Every step of the tutorials that point at cells, with its hint.
+void takeTutorials(const Album& album) {
+    for (const auto& [name, steps] : {std::pair{"bubble", 12}, {"bricks", 3}, {"bomb", 8}}) {
+        Player player(returningPlayer(album));
+        const Tour& tour = findTour(name);
+        tour.open(player);
+        for (int step = 0; step < steps; ++step) {
+            album.take(player, fmt::format("tutorial-{}-{:02}", name, step), kSettleTime / 2);
+            tour.play(player);
+        }
+    }
 }
 
 void takeOverlays(const Album& album) {
@@ -194,6 +207,7 @@ int main(int argc, char** argv) try {
     const Album album{words[1], {std::stof(words[2]), std::stof(words[3])}};
     for (const Tour& tour : allTours())
         takeGame(album, tour);
+    takeTutorials(album);
     takeOverlays(album);
     for (int language = 0; language < std::ssize(kLanguages); ++language) {
         takeMenus(album, language);

@@ -131,10 +131,12 @@ void GUIBomb::playOpening() {
     boardNode->playOpeningWave();
     hud->showHint(game->showHelpBomb ? "Let's try Tutorial!" : "You can zoom in or zoom out");
 
-    const float playingScale = getContentSize().width / kCellsAcrossView / BombField::kCellSize;
+    // No further than the board, fitted between the bars, stays whole in sight.
+    const float fittedScale = boardNode->getScale();
+    const float playingScale = std::min(fittedScale, getContentSize().width / kCellsAcrossView / BombField::kCellSize);
     const int rings = board.getRows() / 2;
-    navigation->zoomTo(game->showHelpBomb ? boardNode->getScale() : playingScale,
-                       kZoomWaitPerRing * static_cast<float>(rings), [this] { callbackNewGame(); });
+    navigation->zoomTo(game->showHelpBomb ? fittedScale : playingScale, kZoomWaitPerRing * static_cast<float>(rings),
+                       [this] { callbackNewGame(); });
 }
 
 void GUIBomb::callbackNewGame() {

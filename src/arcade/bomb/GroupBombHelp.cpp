@@ -1,5 +1,7 @@
 #include "arcade/bomb/GroupBombHelp.h"
 
+#include "arcade/bomb/BombNavigation.h"
+
 #include "core/GameSound.h"
 #include "engine/actions/Actions.h"
 
@@ -105,7 +107,12 @@ void GroupBombHelp::showHelp(const BombHelpStep& shown) {
 }
 
 void GroupBombHelp::showBubble(const BombHelpStep& shown, Vec2 target) {
-    setPosition(target + (shown.onRight ? kBubbleSize.at(0.55f, 0.65f) : kBubbleSize.at(-0.55f, 0.55f)));
+    Vec2 place = target + (shown.onRight ? kBubbleSize.at(0.55f, 0.65f) : kBubbleSize.at(-0.55f, 0.55f));
+    // Kept under the top bar, it slides aside as far as it comes down, so that its tail still points at the cell.
+    const float highest = getParent()->getContentSize().height - BombNavigation::kTopBarHeight - kBubbleSize.height / 2;
+    if (const float drop = place.y - highest; drop > 0)
+        place += Vec2{shown.onRight ? drop : -drop, -drop};
+    setPosition(place);
     bubbleText->setText(shown.text);
     bubble->setPicture(pictureFile(shown.onRight ? kBubbleOnRight : kBubbleOnLeft));
     bubble->setScale(0);

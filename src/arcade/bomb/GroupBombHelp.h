@@ -37,6 +37,7 @@ public:
     void advance();
     /// None before the first.
     const BombHelpStep* getStep() const;
+    const NineSlice& getBubble() const { return *bubble; }
     /// Anything goes while the tutorial is hidden.
     bool checkCanAction(int row, int column, HelpType type) const;
 

@@ -22,6 +22,9 @@ constexpr Hint kHints[]{
     {"Touch it", {3, 5}},           {"Try touch empty cell", {0, 8}},
 };
 
+/// Of the hand's picture. The hand stands and pulses on it.
+constexpr Vec2 kFingertip{0.4f, 0.96f};
+
 constexpr float kHintTime = 2;
 /// Time to read why a move was refused.
 constexpr float kRefusalPause = 2;
@@ -31,7 +34,9 @@ constexpr float kPulseTime = 0.5f;
 } // namespace
 
 BubbleTutorial::BubbleTutorial(const BubbleBoardView& boardView, std::function<void()> onFinished)
-    : board(boardView), finish(std::move(onFinished)), hand(add<Sprite>("480_800/bubble/iconHand.png")) {}
+    : board(boardView), finish(std::move(onFinished)), hand(add<Sprite>("480_800/bubble/iconHand.png")) {
+    hand->setAnchorPoint(kFingertip);
+}
 
 void BubbleTutorial::start() {
     tutorialStep = 0;
@@ -44,6 +49,11 @@ void BubbleTutorial::stop() {
 
 std::optional<PointGame> BubbleTutorial::getWantedCell() const {
     return tutorialStep ? std::optional(kHints[*tutorialStep].cell) : std::nullopt;
+}
+
+std::optional<Vec2> BubbleTutorial::getFingertip() const {
+    const Vec2 tip = hand->getContentSize().at(kFingertip.x, kFingertip.y);
+    return hand->isVisible() ? std::optional(hand->toWorld(tip)) : std::nullopt;
 }
 
 void BubbleTutorial::onTouched(BubbleTouch outcome) {
@@ -79,11 +89,10 @@ void BubbleTutorial::showTutorial() {
 }
 
 void BubbleTutorial::setPosIconHand(PointGame cell) {
-    const Vec2 offset = Vec2{0.1f, -0.15f} * board.getCellSize() - Vec2{0, 0.55f * hand->getContentSize().height};
     hand->stopAllActions();
     hand->setVisible(true);
     hand->setScale(1);
-    hand->setPosition(board.centreOf(cell) + offset);
+    hand->setPosition(board.centreOf(cell));
     hand->runAction(forever(sequence(scaleTo(kPulseTime, kPulseScale), scaleTo(kPulseTime, 1))));
 }
 

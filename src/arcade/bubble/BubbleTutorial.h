@@ -20,6 +20,8 @@ public:
 
     /// The one cell that takes a touch; none while the tutorial is not running.
     std::optional<PointGame> getWantedCell() const;
+    /// Where the hand points in the scene, while it shows.
+    std::optional<Vec2> getFingertip() const;
 
     /// The wanted cell was touched, with that outcome.
     void onTouched(BubbleTouch outcome);
