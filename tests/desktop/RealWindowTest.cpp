@@ -4,6 +4,7 @@
 #include "desktop/ChildProcess.h"
 #include "engine/files/Files.h"
 #include "support/BallMoves.h"
+#include "support/BoardSketch.h"
 #include "support/Eventually.h"
 #include "support/LoopbackServer.h"
 #include "support/MenuRoutes.h"
@@ -260,6 +261,52 @@ TEST_F(KillTest, TheGameGoesOnFromTheLastSavedTurn) {
         }));
         ASSERT_NO_FATAL_FAILURE(expectSaveOrNext(survivor, resumed));
     }
+}
+
+/// Escape pressed at once after a move: the turn is played out before the game is stored.
+class LeaveInMidTurnTest : public RealGameTest {
+protected:
+    LeaveInMidTurnTest() {
+        route = FirstRoute(regularPlayer());
+        data->write("settings.json", fmt::format(R"({{"countPlayAllTime": 10, "showLanguage": true,
+            "isPlayingNormal": true, "isPlaying": true, "dataNormal": "{}", "score": 10, "highscore": 11}})",
+                                                 joinInts(kBefore)));
+    }
+
+    /// The 7 moves without a line, and the next ball that then grows completes five in a row.
+    const std::vector<int> kBefore = sketchBoard({"a1111", "", "7"});
+    static constexpr BallMove kMove{{0, 2}, {0, 4}};
+};
+
+TEST_F(LeaveInMidTurnTest, EscapeInATurnScoresTheLineThatItsGrowthMakes) {
+    ASSERT_NO_FATAL_FAILURE(launchAndFocus());
+    ASSERT_NO_FATAL_FAILURE(openGame());
+    // The game has resumed once its balls have popped in and take a click.
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    ASSERT_EQ(storedBoard(), joinInts(kBefore));
+
+    const auto at = [&](PointGame cell) {
+        const Vec2 place = route.grid.centreOf(cell);
+        return fmt::format(" mousemove --window %1 {:.0f} {:.0f} click 1", place.x, 800 - place.y);
+    };
+    const auto topListRequests = [&] {
+        return std::ranges::count_if(
+            scores.getTargets(), [](const std::string& target) { return target.find("top=20") != std::string::npos; });
+    };
+    const auto shownPanels = topListRequests();
+    // One run of the tool, so that the key comes within a frame or two of the move, well inside its 0.26 s.
+    drive(at(kMove.from) + at(kMove.to) + " key Escape");
+    ASSERT_TRUE(eventually([&] { return topListRequests() > shownPanels; })) << "Escape leads to the mode panel";
+
+    ASSERT_TRUE(eventually([&] { return storedScore() == 15; })) << data->read("settings.json");
+    EXPECT_EQ(stored("highscore").asInt(), 15);
+    const BoardData board = loadBoard();
+    for (int column = 0; column < 5; ++column)
+        EXPECT_FALSE(isBallCode(board.codeAt({column, 0}))) << column;
+    EXPECT_EQ(board.codeAt(kMove.to), 7);
+    EXPECT_EQ(board.findCells(isBallCode).size(), 1);
+    EXPECT_EQ(board.findCells(isNextBallCode).size(), 3) << "the next balls have come";
+    EXPECT_EQ(program->terminate(), 0) << program->getErrors();
 }
 
 } // namespace

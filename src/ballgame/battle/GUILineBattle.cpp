@@ -222,6 +222,15 @@ bool GUILineBattle::isRacing() const {
     return !clock->isPaused();
 }
 
+// A race takes nothing at its start, so there is nothing to give back; its result alone is counted.
+void GUILineBattle::settle(Leave reason) {
+    if (reason == Leave::Background || !isRacing())
+        return;
+    if (reason == Leave::Quit)
+        BattleRules::tally(RaceOutcome::Lost);
+    clock->setPause(true);
+}
+
 void GUILineBattle::update(float dt) {
     for (const Seat& seat : seats)
         seat.board->update(dt);

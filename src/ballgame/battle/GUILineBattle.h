@@ -33,6 +33,9 @@ public:
     void update(float dt);
 
     bool isRacing() const;
+    /// A race that the player is sent away from is dropped as if it had not begun; one that the program's end cuts
+    /// short counts as lost, as Back's OK would count it. In the background it stays as it is.
+    void settle(Leave reason) override;
     const BoardOnline& getBoard(BattleSide side) const { return *seats[static_cast<std::size_t>(side)].board; }
 
 private:

@@ -16,6 +16,8 @@
 #include "ui/GUIManager.h"
 #include "ui/GUIResult.h"
 
+#include <utility>
+
 namespace kavrin {
 
 namespace {
@@ -80,6 +82,8 @@ void BallScreen::showGui() {
 }
 
 void BallScreen::newGame() {
+    // The old game's last turn plays out on its own board before the next is dealt.
+    settleTurn(true);
     JNIUtils::crashlyticSetString(traits.crashKey, "New Game");
     const int startScore = dealBoard();
     if (startScore < record.getBest())
@@ -102,6 +106,7 @@ int BallScreen::dealBoard() {
 }
 
 void BallScreen::showGuiWithData(std::span<int> cells, int slotScore) {
+    settleTurn(true);
     parts.board->loadGameData(cells);
     record.hold(parts.board->getCells(), slotScore);
     startOnBoard(slotScore);
@@ -145,16 +150,29 @@ void BallScreen::onButtonRelease(int id, const Touch& /*touch*/) {
 }
 
 void BallScreen::onBackKey() {
-    savePreference();
+    settle(Leave::Closed);
     Navigation::showModePanel();
 }
 
+void BallScreen::settle(Leave reason) {
+    settleTurn(reason != Leave::Background);
+    saveOnLeave();
+}
+
+void BallScreen::settleTurn(bool leave) {
+    const bool wasLeaving = std::exchange(leaving, leaving || leave);
+    cycle->settle();
+    leaving = wasLeaving;
+}
+
+// The turn goes on behind the question.
 void BallScreen::askNewGame() {
     gui<GUIDialog>().showGUI(
         localizedString("START_NEW_GAME"), [this] { okNewGame(); }, false);
 }
 
 void BallScreen::okNewGame() {
+    settleTurn(true);
     if (score > traits.adScore)
         JNIUtils::showAdsFull();
     abandonGame();
@@ -162,6 +180,7 @@ void BallScreen::okNewGame() {
 }
 
 void BallScreen::openSlots() {
+    settleTurn();
     game->loadSave();
     savePreference();
     gui<GUISave>().showGUI(true);
@@ -189,7 +208,7 @@ void BallScreen::onMoveStarted() {
 void BallScreen::onBallsEaten(std::span<const PlacedCode> eaten) {
     const auto balls = static_cast<int>(eaten.size());
     const int points = eatScore(balls);
-    BallEffects::playScoreSound(balls);
+    playEatSound(balls);
     checkIsNewBest(points);
     updateScore(std::min(score + points, kLargestCount));
     showPoints(*pointsText, points, eaten);
@@ -199,6 +218,10 @@ void BallScreen::onBallsEaten(std::span<const PlacedCode> eaten) {
 
 int BallScreen::eatScore(int balls) const {
     return classicEatScore(balls);
+}
+
+void BallScreen::playEatSound(int balls) const {
+    BallEffects::playScoreSound(balls);
 }
 
 void BallScreen::showPoints(PointsText& text, int points, std::span<const PlacedCode> /*eaten*/) {
@@ -225,6 +248,9 @@ void BallScreen::onBoardFull() {
 }
 
 void BallScreen::showResult() {
+    // The screen is closing, or the program ending: the game is over and stored, and the next show starts another.
+    if (leaving)
+        return;
     // Whatever is still open was about the game that has just ended.
     GUIManager& manager = GUIManager::getInstance();
     while (manager.getLastGui() != this)

@@ -26,6 +26,9 @@ public:
     /// Plays on from a save slot.
     void showGuiWithData(std::span<int> cells, int slotScore);
     void update(float dt);
+    /// Plays out the turn under way and saves the game as Back does. A game that this ends shows no result unless the
+    /// screen stays.
+    void settle(Leave reason) override;
 
     const BoardData& getBoard() const { return *parts.board; }
     const BoardView& getView() const { return *parts.view; }
@@ -77,6 +80,9 @@ protected:
     virtual void touchCell(PointGame cell) { cycle->touch(cell); }
     void onButtonRelease(int id, const Touch& touch) override;
     void onBackKey() override;
+    /// Plays out at once what is left of the turn under way; every way that ends a turn early calls it first. While
+    /// the player leaves, a game that it ends shows no result.
+    void settleTurn(bool leaving = false);
     void askNewGame();
     /// The player has chosen to start over.
     virtual void abandonGame() { record.drop(); }
@@ -86,6 +92,8 @@ protected:
     void onMoveStarted() override;
     void onBallsEaten(std::span<const PlacedCode> eaten) override;
     virtual int eatScore(int balls) const;
+    /// One of the six score sounds, by the balls of the line over the shortest.
+    virtual void playEatSound(int balls) const;
     virtual void showPoints(PointsText& text, int points, std::span<const PlacedCode> eaten);
     virtual void updateScore(int value);
     void onBoardFull() override;
@@ -93,6 +101,8 @@ protected:
 
     // Save
     void savePreference() override;
+    /// What Back and every other leave store: the game, and what a screen adds.
+    virtual void saveOnLeave() { savePreference(); }
     static void savePlayTime();
     static void saveBallLook();
 
@@ -117,6 +127,8 @@ private:
     int score = 0;
     int undoScore = 0;
     bool newBestShown = true;
+    /// The turn is being played out for a leave.
+    bool leaving = false;
 };
 
 } // namespace kavrin

@@ -87,9 +87,10 @@ void GUIChallenge::onButtonRelease(int id, const Touch& touch) {
     BallScreen::onButtonRelease(id, touch);
 }
 
-void GUIChallenge::onBackKey() {
-    tutorial->stop();
-    BallScreen::onBackKey();
+void GUIChallenge::settle(Leave reason) {
+    if (reason != Leave::Background)
+        tutorial->stop();
+    BallScreen::settle(reason);
 }
 
 void GUIChallenge::abandonGame() {

@@ -16,6 +16,9 @@ public:
 
     GUIChallenge();
 
+    /// Ends the tutorial too, unless the screen stays.
+    void settle(Leave reason) override;
+
 private:
     void initGUI() override;
     BaseButton& addButtons();
@@ -24,7 +27,6 @@ private:
 
     void touchCell(PointGame cell) override;
     void onButtonRelease(int id, const Touch& touch) override;
-    void onBackKey() override;
     void abandonGame() override;
 
     void onMoveRefused() override;

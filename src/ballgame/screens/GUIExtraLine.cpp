@@ -74,6 +74,11 @@ int GUIExtraLine::eatScore(int balls) const {
     return largeBoardEatScore(balls);
 }
 
+// Its lines are a ball longer, and so is every step of the sounds.
+void GUIExtraLine::playEatSound(int balls) const {
+    BallScreen::playEatSound(balls - 1);
+}
+
 void GUIExtraLine::showPoints(PointsText& text, int points, std::span<const PlacedCode> eaten) {
     text.riseFromLine("+" + std::to_string(points), getView().getGrid(), eaten);
 }

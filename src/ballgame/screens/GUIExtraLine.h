@@ -19,6 +19,7 @@ private:
     void onButtonRelease(int id, const Touch& touch) override;
 
     int eatScore(int balls) const override;
+    void playEatSound(int balls) const override;
     void showPoints(PointsText& text, int points, std::span<const PlacedCode> eaten) override;
 
     ExtraBoardData board;

@@ -94,10 +94,14 @@ void GUILevelLine::update(float dt) {
         return;
     game->saveTime += dt;
     panel->showTime();
-    if (LevelRun::getSecondsLeft() <= 0)
-        doEndGame();
-    else
+    if (LevelRun::getSecondsLeft() > 0) {
         panel->warnOfLastSeconds();
+        return;
+    }
+    // A move made in time counts: it may still win the level, or fill the board.
+    settleTurn();
+    if (!getCycle().isOver())
+        doEndGame();
 }
 
 // Input
@@ -122,8 +126,6 @@ void GUILevelLine::onButtonRelease(int id, const Touch& touch) {
 
 void GUILevelLine::onBackKey() {
     BallScreen::onBackKey();
-    saveBallLook();
-    savePlayTime();
     game->levelEndCount = 0;
 }
 
@@ -139,7 +141,7 @@ void GUILevelLine::onLinesFound(std::span<const PlacedCode> eaten) {
 }
 
 void GUILevelLine::onBallsEaten(std::span<const PlacedCode> eaten) {
-    // A turn that settles after the time has run out scores nothing.
+    // Nothing scores once the run has ended.
     if (LevelRun::isRunning())
         BallScreen::onBallsEaten(eaten);
 }
@@ -196,6 +198,12 @@ void GUILevelLine::savePreference() {
         cells.assign(side * side, kEmptyCode);
     }
     getRecord().write(cells, game->scoreLevel);
+}
+
+void GUILevelLine::saveOnLeave() {
+    BallScreen::saveOnLeave();
+    saveBallLook();
+    savePlayTime();
 }
 
 } // namespace kavrin

@@ -43,6 +43,7 @@ private:
     void doEndGame();
 
     void savePreference() override;
+    void saveOnLeave() override;
 
     ExtraBoardData board;
     /// The strip that carries the scores; the board is the square below it.

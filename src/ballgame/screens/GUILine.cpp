@@ -127,8 +127,8 @@ void GUILine::onButtonRelease(int id, const Touch& touch) {
     BallScreen::onButtonRelease(id, touch);
 }
 
-void GUILine::onBackKey() {
-    BallScreen::onBackKey();
+void GUILine::saveOnLeave() {
+    BallScreen::saveOnLeave();
     saveBallLook();
     savePlayTime();
 }

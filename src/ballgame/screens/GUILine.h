@@ -28,12 +28,13 @@ private:
     void showSliders(bool shown);
 
     void onButtonRelease(int id, const Touch& touch) override;
-    void onBackKey() override;
 
     void onMoveRefused() override;
     void onLinesFound(std::span<const PlacedCode> eaten) override;
     void onTurnSettled() override;
     void onBoardFull() override;
+
+    void saveOnLeave() override;
 
     bool isTimed() const { return mode == ScoreMode::Time; }
 

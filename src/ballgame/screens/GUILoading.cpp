@@ -51,12 +51,13 @@ void GUILoading::onButtonRelease(int id, const Touch& touch) {
     BallScreen::onButtonRelease(id, touch);
 }
 
-void GUILoading::onBackKey() {
-    BallScreen::onBackKey();
+void GUILoading::saveOnLeave() {
+    BallScreen::saveOnLeave();
     savePlayTime();
 }
 
 void GUILoading::switchToClassicLook() {
+    settleTurn(true);
     getRecord().hold(board.getCells(), getScore());
     game->typeBallNew = 0;
     store(keys::typeBallNew, game->typeBallNew);

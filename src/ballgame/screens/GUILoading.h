@@ -16,7 +16,7 @@ private:
     BaseButton& addButtons();
 
     void onButtonRelease(int id, const Touch& touch) override;
-    void onBackKey() override;
+    void saveOnLeave() override;
     void switchToClassicLook();
 
     void showPoints(PointsText& text, int points, std::span<const PlacedCode> eaten) override;

@@ -3,11 +3,15 @@
 #include "core/GameSound.h"
 #include "engine/actions/Actions.h"
 
+#include <string_view>
+#include <utility>
+
 namespace kavrin {
 
 namespace {
 
 constexpr float kGrowthTime = 0.16f;
+constexpr std::string_view kGrowthStep = "growth";
 
 } // namespace
 
@@ -19,6 +23,7 @@ TurnCycle::TurnCycle(BoardData& board, BoardView& view, Listener& listener)
 void TurnCycle::start() {
     gameState = GameState::Idle;
     settling = false;
+    waiting = Wait::None;
     selected.reset();
     setUndoReady(false);
     view.restart();
@@ -28,6 +33,25 @@ void TurnCycle::finish(GameState end) {
     select(std::nullopt);
     gameState = end;
     setUndoReady(false);
+}
+
+void TurnCycle::settle() {
+    // A step may lead to another wait: a move without a line to the growth, a board left without a move to a growth
+    // of its own. Each is taken off before it runs, so that a settle from within one does nothing.
+    while (waiting != Wait::None) {
+        switch (std::exchange(waiting, Wait::None)) {
+        case Wait::Move:
+            view.landMove();
+            checkAfterMove();
+            break;
+        case Wait::Growth:
+            view.stopAction(kGrowthStep);
+            afterGrowth();
+            break;
+        case Wait::None:
+            break;
+        }
+    }
 }
 
 void TurnCycle::checkEndGame() {
@@ -93,7 +117,11 @@ void TurnCycle::moveTo(PointGame cell) {
     undoBoard = board.getCells();
 
     turn.move(from, cell);
-    view.showMove(from, path, [this] { checkAfterMove(); });
+    waiting = Wait::Move;
+    view.showMove(from, path, [this] {
+        waiting = Wait::None;
+        checkAfterMove();
+    });
     GameSound::playMove();
     listener.onMoveStarted();
 }
@@ -119,10 +147,16 @@ void TurnCycle::checkAfterMove() {
 void TurnCycle::makeBiggerBall() {
     for (const PointGame cell : turn.grow())
         view.ballAt(cell).setState(BallState::Growing);
-    view.runAction(after(kGrowthTime, [this] {
-        turn.refill();
-        checkAfterMove2();
-    }));
+    waiting = Wait::Growth;
+    view.runNamedAction(kGrowthStep, after(kGrowthTime, [this] {
+                            waiting = Wait::None;
+                            afterGrowth();
+                        }));
+}
+
+void TurnCycle::afterGrowth() {
+    turn.refill();
+    checkAfterMove2();
 }
 
 void TurnCycle::checkAfterMove2() {

@@ -35,6 +35,12 @@ public:
     void finish(GameState end);
     /// Ends play on a full board, and otherwise lets it go on.
     void checkEndGame();
+    /// Plays what is left of a turn under way at once, as its waits would have played it, with the view jumped to
+    /// where they end: the line removed and scored, the next balls grown, the game saved and tested for its end. Every
+    /// way that leaves the game or starts another calls it first. Does nothing between turns.
+    void settle();
+    /// A move or a growth is waiting on the view's time.
+    bool isWaiting() const { return waiting != Wait::None; }
 
     GameState getState() const { return gameState; }
     bool takesTouches() const { return gameState == GameState::Idle || gameState == GameState::Selected; }
@@ -58,6 +64,7 @@ private:
     void moveTo(PointGame cell);
     void checkAfterMove();
     void makeBiggerBall();
+    void afterGrowth();
     void checkAfterMove2();
     void checkEatPoint();
     void setUndoReady(bool ready);
@@ -70,6 +77,9 @@ private:
     GameState gameState = GameState::Idle;
     /// A turn is under way. One that the clock began leaves `gameState` as it is, so that a selection survives it.
     bool settling = false;
+    /// What the turn under way waits for; `settle` plays it at once.
+    enum class Wait { None, Move, Growth };
+    Wait waiting = Wait::None;
     std::optional<PointGame> selected;
     PointGame target;
     std::vector<int> undoBoard;

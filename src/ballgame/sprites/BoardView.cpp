@@ -16,6 +16,7 @@ void BoardView::setGrid(const BoardGrid& newGrid) {
 void BoardView::restart() {
     stopAllActions();
     movingBall->cancel();
+    movingTo.reset();
     for (const PointGame cell : cells)
         ballAt(cell).clear();
     redrawAll();
@@ -47,10 +48,19 @@ void BoardView::showMove(PointGame from, std::span<const PointGame> path, int co
     ballAt(from).clear();
     forget(from);
     dressMovingBall(colour);
+    movingTo = target;
     movingBall->doMoveBall(grid, from, path, [this, target, onArrival = std::move(onArrival)] {
+        movingTo.reset();
         genBall(target);
         onArrival();
     });
+}
+
+void BoardView::landMove() {
+    if (!movingTo)
+        return;
+    movingBall->cancel();
+    genBall(*std::exchange(movingTo, std::nullopt));
 }
 
 void BoardView::showEaten(PointGame cell) {

@@ -5,6 +5,8 @@
 #include "ballgame/sprites/MovingBall.h"
 #include "ballgame/sprites/NextBallRow.h"
 
+#include <optional>
+
 namespace kavrin {
 
 /// Draws a line ball board: a sprite for each cell, the moving ball and the next-ball previews. It reads the board and
@@ -27,6 +29,8 @@ public:
     void showMove(PointGame from, std::span<const PointGame> path, std::function<void()> onArrival);
     /// The same when the board has played on, and may no longer hold the ball.
     void showMove(PointGame from, std::span<const PointGame> path, int colour, std::function<void()> onArrival);
+    /// Cuts the move that is showing short: the ball stands on its target, and the move's arrival is not called.
+    void landMove();
     void showEaten(PointGame cell);
     /// Leaves a freed cell's sprite to end by itself.
     void forget(PointGame cell) { drawnCodes[indexOf(cell)] = kFreedCode; }
@@ -60,6 +64,8 @@ private:
     std::vector<int> drawnCodes;
     Ref<NextBallRow> previews;
     Ref<MovingBall> movingBall;
+    /// The target of the move that is showing.
+    std::optional<PointGame> movingTo;
 };
 
 } // namespace kavrin

@@ -4,6 +4,7 @@
 #include "core/GameClient.h"
 #include "core/Keys.h"
 #include "core/Localization.h"
+#include "core/Navigation.h"
 #include "menus/GUILobby.h"
 #include "skeleton/ArmatureNode.h"
 #include "support/BoardSketch.h"
@@ -171,6 +172,74 @@ TEST_F(GUILineBattleTest, LeavingAnEndedRaceCostsNothingAndLeavesNothingBehind) 
     player.pressBack();
     EXPECT_TRUE(player.isOnTop<GUILobby>());
     EXPECT_EQ(storedRecord(), (Record{0, 1, 4}));
+}
+
+TEST_F(GUILineBattleTest, QuittingInARaceCountsItLostOnceAndAnEndedOneNotAgain) {
+    for (const bool asked : {false, true}) {
+        SCOPED_TRACE(asked);
+        player.restart([] {
+            store(keys::numLose, 0);
+            store(keys::numTicketNew, 5);
+        });
+        tour.open(player);
+        player.tapButton(Button::Ready);
+        player.wait(1);
+        if (asked) {
+            player.pressBack();
+            ASSERT_TRUE(player.isOnTop<GUIDialog>());
+        }
+        player.restart();
+        EXPECT_EQ(storedRecord(), (Record{0, 1, 4}));
+        EXPECT_EQ(game->selfPlayer.tickets, 4);
+    }
+
+    tour.open(player);
+    startAtMatchPoint();
+    waitForResult("youlose.png");
+    player.restart();
+    EXPECT_EQ(storedRecord(), (Record{0, 2, 3}));
+}
+
+TEST_F(GUILineBattleTest, AMoveToTheLobbyThatNobodyAskedForDropsTheRace) {
+    const std::function<void()> moves[] = {
+        [] { Navigation::showLobby(); },
+        [] {
+            GUIManager::getInstance().removeAllGui();
+            GUIManager::getInstance().showGui(gui<GUILobby>());
+        },
+    };
+    for (const auto& sendToLobby : moves) {
+        for (const bool asked : {false, true}) {
+            SCOPED_TRACE(asked);
+            player.tapButton(Button::Ready);
+            player.wait(1);
+            if (asked)
+                player.pressBack();
+            sendToLobby();
+            ASSERT_TRUE(player.isOnTop<GUILobby>());
+            player.wait(5);
+            EXPECT_EQ(game->selfPlayer.losses, 0);
+            EXPECT_EQ(game->selfPlayer.tickets, 5);
+            EXPECT_EQ(storedRecord(), (Record{0, 0, 5}));
+
+            tour.open(player);
+            EXPECT_FALSE(screen().isRacing());
+            EXPECT_TRUE(offersRace());
+        }
+    }
+    player.restart();
+    EXPECT_EQ(storedRecord(), (Record{0, 0, 5}));
+}
+
+TEST_F(GUILineBattleTest, TheBackgroundLeavesARaceAsItIs) {
+    player.tapButton(Button::Ready);
+    player.wait(1);
+    const std::vector<int> cells = board().getModel().getCells();
+    player.enterBackground();
+    player.enterForeground();
+    EXPECT_TRUE(screen().isRacing());
+    EXPECT_EQ(board().getModel().getCells(), cells);
+    EXPECT_EQ(storedRecord(), (Record{0, 0, 5}));
 }
 
 TEST_F(GUILineBattleTest, TheLastTicketLostLeadsToTheLobbyAndItsOffer) {

@@ -49,6 +49,25 @@ TEST_F(LargeBoardScreen, LeavesFiveInARowAndSubmitsItsBest) {
     EXPECT_EQ(player.countJavaCalls("submitScore(64, 2)"), 1);
 }
 
+// Its sounds step with its score, one ball behind the nine-by-nine boards.
+TEST_F(LargeBoardScreen, PlaysTheScoreSoundOfALineOneBallShorter) {
+    const std::vector<std::string> scoreSounds{"quarnel_sfx_scorebin_2", "quarnel_sfx_scorebin_3",
+                                               "quarnel_sfx_scorebin_4", "quarnel_sfx_scorebin_5",
+                                               "quarnel_sfx_scorebin_6"};
+    for (const auto& [balls, heard] :
+         {std::pair{6, "quarnel_sfx_scorebin_2"}, {7, "quarnel_sfx_scorebin_3"}, {11, "quarnel_sfx_scorebin_6"}}) {
+        SCOPED_TRACE(balls);
+        resume(almostALine(balls));
+        player.sounds.clear();
+        play(kLineMove);
+        ASSERT_EQ(count(isBallCode), 1);
+        std::vector<std::string> scored;
+        std::ranges::copy_if(player.sounds, std::back_inserter(scored),
+                             [&](const std::string& sound) { return std::ranges::count(scoreSounds, sound) > 0; });
+        EXPECT_EQ(scored, std::vector<std::string>{heard});
+    }
+}
+
 TEST_F(LargeBoardScreen, KeepsAFreshGameWithoutAMove) {
     open();
     player.pressBack();

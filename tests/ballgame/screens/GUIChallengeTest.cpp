@@ -34,14 +34,29 @@ TEST_F(BlockScreen, TheTutorialAdmitsOnlyItsOwnTwoTouches) {
     expectBoardAtRest();
 }
 
-TEST_F(BlockScreen, AGameResumedWithoutABestTakesTouches) {
-    open();
-    startMove({{4, 7}, {4, 4}});
-    player.pressBack();
-    open();
-    EXPECT_EQ(load(keys::highscoreChallenge), 0);
-    tap({0, 0});
-    EXPECT_EQ(screen->getState(), GameState::Selected);
+TEST_F(BlockScreen, BackInTheTutorialsMoveScoresItsLineAndBreaksItsBrick) {
+    for (const int frames : {0, 3, 6, 7}) {
+        SCOPED_TRACE(frames);
+        player.restart([] {
+            store(keys::highscoreChallenge, 0);
+            store(keys::isPlayingChallenge, false);
+        });
+        open();
+        ASSERT_TRUE(game->tutorialActive);
+        startMove({{4, 7}, {4, 4}});
+        player.step(frames);
+        player.pressBack();
+        EXPECT_EQ(load(keys::highscoreChallenge), 12);
+        EXPECT_EQ(load(keys::scoreChallenge), 12);
+        EXPECT_FALSE(game->tutorialActive);
+
+        open();
+        EXPECT_EQ(screen->getScore(), 12);
+        EXPECT_EQ(count(isBrickCode), 0);
+        EXPECT_FALSE(player.showsPicture("iconHand.png"));
+        tap({0, 0});
+        EXPECT_EQ(screen->getState(), GameState::Selected) << "a resumed game takes every touch";
+    }
 }
 
 TEST_F(BlockScreen, SixBallsBreakTheBrickNearestToTheMove) {
