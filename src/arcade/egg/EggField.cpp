@@ -1,6 +1,7 @@
 #include "arcade/egg/EggField.h"
 
 #include <functional>
+#include <utility>
 
 namespace kavrin {
 
@@ -94,11 +95,22 @@ EggField::Cells EggField::findGroup(PointGame cell) const {
     return group;
 }
 
+// A removal asks this of every ball of another colour that it passes, on a field of a hundred balls and more: so it
+// stops at the first ball of the ceiling row, and marks the cells it has been to rather than searching a list of them.
 bool EggField::isConnect(PointGame cell) const {
-    const auto any = [](const Egg&) { return true; };
-    Cells linked;
-    explore(cell, any, linked);
-    return std::ranges::find(linked, getCeilingRow(), &PointGame::y) != linked.end();
+    std::vector<std::array<bool, RowBall::kNineRow>> reached(arrayRow.size());
+    reached[cell.y][cell.x] = true;
+    Cells pending{cell};
+    while (!pending.empty()) {
+        const PointGame next = pending.back();
+        pending.pop_back();
+        if (next.y == getCeilingRow())
+            return true;
+        for (const PointGame around : neighboursOf(next))
+            if (getBall(around) && !std::exchange(reached[around.y][around.x], true))
+                pending.push_back(around);
+    }
+    return false;
 }
 
 // Changes

@@ -40,6 +40,8 @@ TEST(EggField, BallsOfAnyColourLinkToTheCeilingRow) {
     for (const PointGame linked : {PointGame{8, 3}, {0, 2}, {4, 0}, {3, 2}})
         EXPECT_TRUE(field.isConnect(linked)) << linked.x << "," << linked.y;
     EXPECT_FALSE(field.isConnect({6, 1}));
+    // The only way up leads down first.
+    EXPECT_TRUE(sketchField({"1........", "1.......", "1...3....", "1112...."}).isConnect({4, 1}));
 }
 
 TEST(EggField, ARemovalTakesTheGroupAndWhatHungFromIt) {
