@@ -25,12 +25,16 @@ enum class Way {
     FirstUpdateRequest,
     /// Cancel on the update question shows the lobby.
     RefusedUpdate,
+    /// OK on it opens the store page and quits, and the host may end the process at once.
+    AcceptedUpdate,
     Quit,
     Background,
 };
 
-constexpr std::array kWays{Way::FirstUpdateRequest, Way::RefusedUpdate, Way::Quit, Way::Background};
-constexpr std::array kWayNames{"the first update request", "a refused update", "quitting", "the background"};
+constexpr std::array kWays{Way::FirstUpdateRequest, Way::RefusedUpdate, Way::AcceptedUpdate, Way::Quit,
+                           Way::Background};
+constexpr std::array kWayNames{"the first update request", "a refused update", "an accepted update", "quitting",
+                               "the background"};
 
 struct Game {
     std::string name;
@@ -117,9 +121,15 @@ public:
             deliver();
             break;
         case Way::RefusedUpdate:
+        case Way::AcceptedUpdate:
             deliver();
             EXPECT_TRUE(player.waitForScreen<GUIDialog>(3));
             player.wait(1);
+            if (way == Way::AcceptedUpdate) {
+                player.tapButton(GUIDialog::Button::Ok);
+                EXPECT_TRUE(player.hasQuit());
+                return frames - start;
+            }
             player.tapButton(GUIDialog::Button::Cancel);
             break;
         case Way::Quit:
