@@ -228,11 +228,15 @@ TEST_P(UnaskedLeave, SavesTheGameAsBackWould) {
     const Game& row = GetParam();
     for (const Way way : kWays) {
         SCOPED_TRACE(kWayNames[static_cast<std::size_t>(way)]);
-        GameRun left(row, way);
-        ASSERT_NO_FATAL_FAILURE(left.playOneMove());
-        const int frames = left.leave(way);
-        const Values stored = storedGame(left.player, row);
-
+        // One run at a time: they share the services.
+        int frames = 0;
+        Values stored;
+        {
+            GameRun left(row, way);
+            ASSERT_NO_FATAL_FAILURE(left.playOneMove());
+            frames = left.leave(way);
+            stored = storedGame(left.player, row);
+        }
         GameRun backed(row, way);
         const Values before = storedGame(backed.player, row);
         ASSERT_NO_FATAL_FAILURE(backed.playOneMove());
@@ -246,3 +250,21 @@ INSTANTIATE_TEST_SUITE_P(Games, UnaskedLeave, testing::ValuesIn(kGames),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace
+
+/// The block puzzle keeps its game in memory only, and goes on with it at the next visit.
+TEST(UnaskedLeave, TheBlockPuzzleGoesOnAtTheNextVisit) {
+    const Game row{.name = "block", .tour = "block", .settleTime = 3};
+    std::string afterVisit;
+    {
+        GameRun left(row, Way::FirstUpdateRequest);
+        ASSERT_NO_FATAL_FAILURE(left.playOneMove());
+        left.leave(Way::FirstUpdateRequest);
+        left.tour.open(left.player);
+        left.player.wait(row.settleTime);
+        afterVisit = left.tour.describe();
+    }
+    GameRun stayed(row, Way::FirstUpdateRequest);
+    ASSERT_NO_FATAL_FAILURE(stayed.playOneMove());
+    stayed.player.wait(row.settleTime);
+    EXPECT_EQ(afterVisit, stayed.tour.describe());
+}
