@@ -174,7 +174,7 @@ const std::vector<std::string> kBubbleKeys{"isPlayingBubble", "scoreBubble", "da
                                            "highscoreBubble"};
 const std::vector<std::string> kBombKeys{"currentTime", "currentMode", "arrCell", "arrBomb"};
 
-Game ballGame(std::string tour, std::string mode, std::string scoreKey) {
+Game ballGame(const std::string& tour, const std::string& mode, std::string scoreKey) {
     return {.name = tour,
             .tour = tour,
             .keys = {"isPlaying" + mode, "data" + mode, std::move(scoreKey)},
