@@ -54,7 +54,10 @@ void GameClient::update(float dt) {
     Screens::updateVisible(dt);
 }
 
+// A host that lets the process end without ending the run first loses nothing either.
 void GameClient::endGame() {
+    GUIManager::getInstance().settleAll(Leave::Quit);
+    flushSettings();
     stage().quit();
 }
 

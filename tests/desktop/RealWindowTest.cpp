@@ -1,8 +1,12 @@
+#include "arcade/bubble/BubbleBoardView.h"
+#include "arcade/bubble/GUIBubble.h"
 #include "ballgame/screens/GUILine.h"
 #include "core/IntList.h"
 #include "core/JsonValue.h"
+#include "core/Keys.h"
 #include "desktop/ChildProcess.h"
 #include "engine/files/Files.h"
+#include "menus/GUILobby.h"
 #include "support/BallMoves.h"
 #include "support/BoardSketch.h"
 #include "support/Eventually.h"
@@ -100,6 +104,96 @@ TEST_F(RealWindowTest, TakesClicksBetweenTheBarsAndEscapeAfterAPause) {
 
     drive("key Escape");
     EXPECT_EQ(program->wait(), 0) << program->getErrors();
+}
+
+/// A bubble game in progress, three 2s in a column and a fourth that a move brings to them.
+struct BubbleGame {
+    static constexpr PointGame kFrom{4, 8};
+    static constexpr PointGame kTo{0, 3};
+    static constexpr auto kNext = "24800";
+
+    BubbleGame() {
+        for (const int row : {0, 1, 2})
+            cells[BoardDataBubble::indexOf({0, row})] = 2;
+        cells[BoardDataBubble::indexOf(kFrom)] = 2;
+    }
+
+    void store() const {
+        kavrin::store(keys::isPlayingBubble, true);
+        kavrin::store(keys::dataBubble, joinInts(cells));
+        kavrin::store(keys::saveRandBubble, kNext);
+        kavrin::store(keys::showHelpBubble, false);
+    }
+
+    /// The game after the move.
+    BubbleRules moved() const {
+        BubbleRules rules;
+        const std::array<int, BoardDataBubble::kMostNext> next{2, 4, 8, 0, 0};
+        rules.loadGame(cells, next, 0);
+        rules.touch(kFrom);
+        rules.touch(kTo);
+        return rules;
+    }
+
+    BoardDataBubble::Cells cells{};
+};
+
+/// Where a regular player clicks on the way to that bubble game and its move, and how long each screen takes to come.
+struct BubbleRoute {
+    BubbleRoute() {
+        Player player({.prepare = [] {
+            store(keys::countPlayAllTime, 10);
+            store(keys::showLanguage, true);
+            BubbleGame().store();
+        }});
+        int frames = 0;
+        player.afterFrame = [&frames] { ++frames; };
+        player.waitForScreen<GUILobby>();
+        splashTime = static_cast<float>(frames) * Player::kFrameTime;
+        player.wait(kSlideInTime);
+        miniGames = gui<GUILobby>().getButton(GUILobby::Button::MiniGames)->getImage().getWorldPosition();
+        player.tapButton(GUILobby::Button::MiniGames);
+        player.wait(kSlideInTime);
+        bubble = gui<GUIMinigames>().getButton(MiniGame::Bubble)->getImage().getWorldPosition();
+        player.tapButton(MiniGame::Bubble);
+        from = gui<GUIBubble>().getBoardView().centreOf(BubbleGame::kFrom);
+        to = gui<GUIBubble>().getBoardView().centreOf(BubbleGame::kTo);
+    }
+
+    static constexpr float kSlideInTime = 1.5f;
+    float splashTime = 0;
+    Vec2 miniGames;
+    Vec2 bubble;
+    Vec2 from;
+    Vec2 to;
+};
+
+TEST_F(RealWindowTest, SigtermInTheMiddleOfABubbleTurnStoresTheMove) {
+    const BubbleRoute route;
+    const auto pause = [](float seconds) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(seconds * 1000)));
+    };
+    data->write("settings.json", fmt::format(R"({{"countPlayAllTime": 10, "showLanguage": true, "showHelpBubble": false,
+                                              "isPlayingBubble": true, "saveRandBubble": "{}", "dataBubble": "{}"}})",
+                                             BubbleGame::kNext, joinInts(BubbleGame().cells)));
+    ASSERT_NO_FATAL_FAILURE(launch({"--size", "480x800"}));
+    ASSERT_TRUE(eventually([&] { return stored("desktopDeviceId").asString().has_value(); }));
+    drive("windowfocus --sync %1");
+
+    pause(route.splashTime + BubbleRoute::kSlideInTime);
+    click({route.miniGames});
+    pause(BubbleRoute::kSlideInTime);
+    click({route.bubble});
+    pause(BubbleRoute::kSlideInTime);
+    click({route.from, route.to});
+    // The merge takes most of a second to show.
+    pause(0.2f);
+    ASSERT_EQ(program->terminate(), 0) << program->getErrors();
+
+    const BubbleRules moved = BubbleGame().moved();
+    ASSERT_GT(moved.getScore(), 0);
+    EXPECT_EQ(stored("dataBubble").asString(), joinInts(moved.getBoard().getCells()));
+    EXPECT_EQ(stored("scoreBubble").asInt(), moved.getScore());
 }
 
 /// Plays the classic game there, reading the board from the settings file.

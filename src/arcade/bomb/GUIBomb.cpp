@@ -248,8 +248,13 @@ void GUIBomb::submitBestTime() const {
 }
 
 void GUIBomb::onBackKey() {
-    saveData();
+    settle(Leave::Closed);
     Navigation::showMiniGames();
+}
+
+/// Every move is stored as it is made; the clock is stored here.
+void GUIBomb::settle(Leave /*reason*/) {
+    saveData();
 }
 
 // Turn

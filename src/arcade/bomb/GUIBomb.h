@@ -58,6 +58,7 @@ private:
     void onButtonRelease(int id, const Touch& touch) override;
     void submitBestTime() const;
     void onBackKey() override;
+    void settle(Leave reason) override;
 
     void tap(PointGame cell);
     void open(const std::vector<PointGame>& cells);

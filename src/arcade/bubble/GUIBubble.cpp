@@ -211,14 +211,20 @@ void GUIBubble::undo() {
 }
 
 void GUIBubble::onBackKey() {
-    game->showHelpBubble = false;
-    // A turn that is still being shown counts in full.
-    updateScore(rules.getScore());
+    settle(Leave::Closed);
+    Navigation::showMiniGames();
+}
+
+void GUIBubble::settle(Leave reason) {
+    // Behind the screen the turn goes on being shown, and counts its points as it shows them.
+    if (reason != Leave::Background) {
+        game->showHelpBubble = false;
+        updateScore(rules.getScore());
+    }
     if (game->isPlayingBubble)
         saveGame();
     else
         dropSavedGame();
-    Navigation::showMiniGames();
 }
 
 // Turn
@@ -322,16 +328,20 @@ void GUIBubble::updateScore(int value) {
     topBar->showBest(score);
 }
 
+/// A turn that is still being shown counts in full.
 void GUIBubble::saveGame() const {
+    const int settledScore = rules.getScore();
     game->bubbleBoard = rules.getBoard().getCells();
-    game->scoreBubble = score;
+    game->scoreBubble = settledScore;
     std::string next;
     for (const int value : rules.getBoard().getNextValues())
         next += GameUtility::toString(value);
     next.resize(kSavedNextLength, '0');
 
+    if (settledScore > load(keys::highscoreBubble))
+        store(keys::highscoreBubble, settledScore);
     store(keys::isPlayingBubble, true);
-    store(keys::scoreBubble, score);
+    store(keys::scoreBubble, settledScore);
     store(keys::dataBubble, joinInts(game->bubbleBoard));
     store(keys::saveRandBubble, next);
     flushSettings();

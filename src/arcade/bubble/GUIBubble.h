@@ -44,6 +44,7 @@ private:
     void onButtonRelease(int id, const Touch& touch) override;
     void undo();
     void onBackKey() override;
+    void settle(Leave reason) override;
 
     void doMoveBall();
     void makeBiggerBall();

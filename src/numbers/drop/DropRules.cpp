@@ -91,6 +91,19 @@ std::vector<DropRules::Fall> DropRules::applyGravity() {
     return falls;
 }
 
+int DropRules::settleChain() {
+    int points = 0;
+    for (bool merged = true; merged;) {
+        applyGravity();
+        merged = false;
+        for (const Check& check : checkChanges()) {
+            points += check.points;
+            merged = merged || !check.eaten.empty();
+        }
+    }
+    return points;
+}
+
 std::optional<PointGame> DropRules::raiseMaxNumber() {
     std::optional<PointGame> celebrated;
     for (int index = 0; index < kCellCount; ++index) {

@@ -57,6 +57,8 @@ public:
     std::vector<Check> checkChanges();
     /// Closes the gaps, column by column and from the bottom up.
     std::vector<Fall> applyGravity();
+    /// Plays out at once whatever is left of a chain, falls and merges alike, and answers with the points it makes.
+    int settleChain();
 
     /// Takes note of numbers above the highest so far, and answers with the first cell worth celebrating.
     std::optional<PointGame> raiseMaxNumber();

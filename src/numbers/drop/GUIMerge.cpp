@@ -129,9 +129,15 @@ void GUIMerge::onButtonRelease(int id, const Touch& touch) {
 }
 
 void GUIMerge::onBackKey() {
+    settle(Leave::Closed);
+    Navigation::showMiniGames();
+}
+
+void GUIMerge::settle(Leave /*reason*/) {
+    board->finishTurn();
     if (score > 0)
         board->saveGame();
-    Navigation::showMiniGames();
+    flushSettings();
 }
 
 // Score

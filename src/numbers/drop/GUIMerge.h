@@ -38,6 +38,7 @@ private:
     void onTouchEnded(const Touch& touch) override;
     void onButtonRelease(int id, const Touch& touch) override;
     void onBackKey() override;
+    void settle(Leave reason) override;
 
     void updateScoreSum();
 

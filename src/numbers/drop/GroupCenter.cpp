@@ -240,6 +240,17 @@ void GroupCenter::callbackEat() {
         runStep(kChainBeat, [this] { checkEatAfterFall(); });
 }
 
+void GroupCenter::finishTurn() {
+    // The falling number is hidden from its landing until the chain that it set off has ended.
+    if (state == DropBusyState::GameOver || current->isVisible())
+        return;
+    stopSteps();
+    if (const int points = rules.settleChain(); points > 0)
+        screen.addScore(points);
+    showCells(false);
+    genBall();
+}
+
 // End
 
 std::optional<PointGame> GroupCenter::checkEndGame(int overColumn) {

@@ -20,6 +20,8 @@ public:
     /// Starts the tutorial, the saved game or an empty board. True when it is the saved game.
     bool newGame();
     void saveGame() const;
+    /// Plays out at once whatever is left of the chain under way, and brings the next number.
+    void finishTurn();
     /// Lets the number sink again after a celebration.
     void resumeGame() { paused = false; }
 

@@ -173,10 +173,14 @@ void GUIPop::onButtonRelease(int id, const Touch& touch) {
 }
 
 void GUIPop::onBackKey() {
+    settle(Leave::Closed);
+    Navigation::showMiniGames();
+}
+
+void GUIPop::settle(Leave /*reason*/) {
     board->finishTurn();
     if (score.get() > 0 && board->getState() != PopBoardState::GameOver)
         board->saveGame();
-    Navigation::showMiniGames();
 }
 
 void GUIPop::update(float dt) {

@@ -195,11 +195,19 @@ void GUIGameTwenty::onButtonRelease(int id, const Touch& /*touch*/) {
 }
 
 void GUIGameTwenty::onBackKey() {
-    tutorial->stop();
-    saveGame();
+    settle(Leave::Closed);
     Navigation::showMiniGames();
     if (game->interstitialTimer > kAdFreeSeconds)
         JNIUtils::showAdsFull();
+}
+
+void GUIGameTwenty::settle(Leave reason) {
+    // Behind the screen, the demonstration goes on with the tile that it carries put down.
+    if (reason == Leave::Background)
+        tutorial->finishCarry();
+    else
+        tutorial->stop();
+    saveGame();
 }
 
 // Play

@@ -46,6 +46,7 @@ private:
     void letGo();
     void onButtonRelease(int id, const Touch& touch) override;
     void onBackKey() override;
+    void settle(Leave reason) override;
 
     void onRowEntered() override;
     void onTileLanded() override;

@@ -23,6 +23,8 @@ public:
     void doTutorial(TwentyStack& demoStack);
     /// Stops at once; a tile under way arrives first.
     void stop();
+    /// A tile under way arrives at once, and the demonstration goes on.
+    void finishCarry() { putDown(); }
 
 private:
     struct Move {

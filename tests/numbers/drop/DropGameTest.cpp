@@ -127,7 +127,13 @@ TEST_F(DropGame, BackDuringTheEndCarriesNothingIntoTheNextGame) {
     EXPECT_FALSE(player->showsPicture("tileChip.png"));
 }
 
-TEST_F(DropGame, BackAtAnyMomentOfAChainResumesWhatWasSaved) {
+TEST_F(DropGame, BackAtAnyMomentOfAChainSavesItPlayedOut) {
+    resume({1, 0, 2, 0, 0, 3, 0, 7});
+    dropInto(1);
+    const std::string playedOut = board().getRules().toText();
+    const int playedOutScore = score();
+    ASSERT_GT(playedOutScore, 100);
+
     for (int frames = 0; frames < 50; frames += 7) {
         SCOPED_TRACE(frames);
         player.reset();
@@ -135,11 +141,11 @@ TEST_F(DropGame, BackAtAnyMomentOfAChainResumesWhatWasSaved) {
         tap(board(), {1, 3});
         player->step(frames);
         player->pressBack();
-        const std::string left = board().getRules().toText();
-        const int scored = score();
+        EXPECT_EQ(board().getRules().toText(), playedOut);
+        EXPECT_EQ(score(), playedOutScore);
         tour.open(*player);
-        EXPECT_EQ(shownBoard(), left);
-        EXPECT_EQ(score(), scored);
+        EXPECT_EQ(shownBoard(), playedOut);
+        EXPECT_EQ(score(), playedOutScore);
         EXPECT_TRUE(board().isReady());
     }
 }
