@@ -40,6 +40,8 @@ void FrameRecorder::beginFrame() {
 void FrameRecorder::endFrame() {
     const int drawCalls = draw();
     const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
+    // The write goes on beside the frames; once it is done the file tells whether this frame saved.
+    settings().waitForDisk();
 
     const BaseGUI* top = GUIManager::getInstance().getLastGui();
     const bool isNew = std::ranges::count(seenScreens, top) == 0;

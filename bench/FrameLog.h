@@ -8,7 +8,7 @@
 struct FrameCost {
     double milliseconds = 0;
     int drawCalls = 0;
-    /// The settings store was written, and the disk waited for.
+    /// The frame handed the settings to the writer, which puts them on the disk beside the frames.
     bool saves = false;
     /// A screen or dialog came up for the first time.
     bool opensScreen = false;

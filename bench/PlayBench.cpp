@@ -35,8 +35,8 @@ FrameLog playAndBatch(const Tour& tour, int& results) {
     return recorder.getLog();
 }
 
-/// The slowest frame to update and batch. A frame that waits for the disk is reported apart, as `savingMs`; a dialog's
-/// first frame belongs to `firstOpening`.
+/// The slowest frame to update and batch. A frame that hands the settings to the writer is reported apart, as
+/// `savingMs`; a dialog's first frame belongs to `firstOpening`.
 double busiestFrame(const Tour& tour, benchmark::UserCounters& counters) {
     int results = 0;
     const FrameLog log = quietestOf([&] { return playAndBatch(tour, results); });

@@ -29,6 +29,7 @@ Application::~Application() {
     if (launched) {
         GUIManager::getInstance().settleAll(Leave::Quit);
         settings().flush();
+        settings().waitForDisk();
     }
     stage().runScene(nullptr);
     shutDownServices();
@@ -52,6 +53,8 @@ void Application::enterBackground() {
     stage().pause();
     GUIManager::getInstance().settleAll(Leave::Background);
     settings().flush();
+    // The system may end a program in the background without a word.
+    settings().waitForDisk();
 }
 
 void Application::enterForeground() {

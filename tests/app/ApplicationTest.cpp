@@ -7,6 +7,7 @@
 #include "engine/scene/Stage.h"
 #include "support/LoopbackServer.h"
 #include "support/Player.h"
+#include "support/SlowDisk.h"
 #include "ui/LayerMgr.h"
 
 #include <gmock/gmock.h>
@@ -64,14 +65,15 @@ TEST(ApplicationTest, ALaunchAsksEachServiceOnceAndTheOwnEntriesInOrder) {
 
 TEST(ApplicationTest, TheBackgroundSavesAndStopsTheFrames) {
     Player player;
+    settings().setDisk(slowDisk());
     bool fired = false;
     effectLayer().runAction(after(0.5f, [&] { fired = true; }));
     store(keys::namePlayer, "unflushed");
 
     player.enterBackground();
+    EXPECT_THAT(readFile(player.getDataFolder().getPath() + "/settings.json").value_or(""), HasSubstr("unflushed"));
     player.wait(5);
     EXPECT_FALSE(fired);
-    EXPECT_THAT(readFile(player.getDataFolder().getPath() + "/settings.json").value_or(""), HasSubstr("unflushed"));
 
     player.enterForeground();
     player.wait(0.4f);

@@ -6,6 +6,7 @@
 #include "menus/GUILobby.h"
 #include "support/LoopbackServer.h"
 #include "support/MenuRoutes.h"
+#include "support/SlowDisk.h"
 #include "ui/GUIDialog.h"
 
 #include <gmock/gmock.h>
@@ -88,6 +89,7 @@ TEST(RemoteConfiguration, AForcedUpdateLeavesNoOtherWay) {
         ConfiguredLaunch launch(
             {R"({"need_update":1,"link_update":"https://a.example/b","updateMessage":"New#game"})"});
         Player& player = launch.player;
+        settings().setDisk(slowDisk());
         player.wait(arrival);
         launch.deliver();
         player.wait(5);
@@ -98,6 +100,9 @@ TEST(RemoteConfiguration, AForcedUpdateLeavesNoOtherWay) {
         player.tapButton(GUIDialog::Button::Ok);
         EXPECT_EQ(player.countJavaCalls("openApp(https://a.example/b)"), 1);
         EXPECT_TRUE(player.hasQuit());
+        // What the reply changed is on the disk before the program is gone.
+        player.restart();
+        EXPECT_EQ(load(keys::isNeedIP), 0);
     }
 }
 

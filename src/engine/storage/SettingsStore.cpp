@@ -7,13 +7,18 @@
 
 #include <rapidjson/prettywriter.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 namespace engine {
 
@@ -63,7 +68,7 @@ std::string toJson(const SettingsStore::Values& values) {
     return std::string(buffer.GetString(), buffer.GetSize()) + '\n';
 }
 
-bool writeFile(const std::string& path, const std::string& bytes, bool sync) {
+bool writeFile(const std::string& path, std::string_view bytes, bool sync) {
     std::FILE* file = std::fopen(path.c_str(), "wbe");
     if (!file)
         return false;
@@ -72,20 +77,130 @@ bool writeFile(const std::string& path, const std::string& bytes, bool sync) {
     return std::fclose(file) == 0 && written;
 }
 
-/// Whenever the process dies, the file holds either its old bytes or the new ones.
-std::error_code replaceFile(const std::string& path, const std::string& bytes, bool sync) {
-    const std::string temporary = path + ".tmp";
-    if (writeFile(temporary, bytes, sync) && std::rename(temporary.c_str(), path.c_str()) == 0)
-        return {};
-    const std::error_code error(errno, std::generic_category());
-    unlink(temporary.c_str());
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
+
+/// Makes a rename in the folder survive a power cut.
+std::error_code syncFolder(const fs::path& folder) {
+    const int handle = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0)
+        return lastError();
+    const std::error_code error = fsync(handle) == 0 ? std::error_code() : lastError();
+    close(handle);
     return error;
 }
 
 } // namespace
 
+/// The thread that writes the file. A flush that comes while it writes waits as the one pending, until a newer one
+/// takes its place: a burst of flushes costs one write of the newest values, and the file never goes back to older
+/// ones.
+class SettingsStore::Writer {
+public:
+    struct Job {
+        std::string path;
+        Values values;
+        bool sync = true;
+    };
+
+    /// Writes what is pending before it goes.
+    ~Writer() {
+        {
+            const std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        wake.notify_one();
+        if (thread.joinable())
+            thread.join();
+    }
+
+    /// Never waits for a write under way.
+    void hand(Job job) {
+        std::optional<Job> replaced(std::move(job));
+        {
+            const std::lock_guard lock(mutex);
+            pending.swap(replaced);
+            // Started on the first write, so that a forked child that writes has a writer of its own.
+            if (!thread.joinable())
+                thread = std::thread([this] { run(); });
+        }
+        wake.notify_one();
+    }
+
+    /// Waits until nothing is pending or under way, and tells whether the last write failed.
+    bool isFailingOnceIdle() {
+        std::unique_lock lock(mutex);
+        idle.wait(lock, [this] { return !pending && !busy; });
+        return failing;
+    }
+
+    bool isFailing() {
+        const std::lock_guard lock(mutex);
+        return failing;
+    }
+
+    /// The next flush then writes only if something changed.
+    void forgetFailure() {
+        isFailingOnceIdle();
+        const std::lock_guard lock(mutex);
+        failing = false;
+    }
+
+    void setDisk(Disk newDisk) {
+        isFailingOnceIdle();
+        const std::lock_guard lock(mutex);
+        disk = std::move(newDisk);
+    }
+
+private:
+    void run() {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            wake.wait(lock, [this] { return pending || stopping; });
+            if (!pending)
+                return;
+            std::optional<Job> job;
+            job.swap(pending);
+            busy = true;
+            lock.unlock();
+
+            // Only this thread changes `failing`, and `disk` changes only while it is idle.
+            const std::error_code error = disk(job->path, toJson(job->values), job->sync);
+            // A full disk would otherwise be reported at every flush.
+            if (error && !failing)
+                logWarning("Cannot write {}: {}", job->path, error.message());
+            job.reset();
+
+            lock.lock();
+            failing = static_cast<bool>(error);
+            busy = false;
+            if (!pending)
+                idle.notify_all();
+        }
+    }
+
+    Disk disk = replaceFile;
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable idle;
+    std::optional<Job> pending;
+    bool busy = false;
+    bool failing = false;
+    bool stopping = false;
+    std::thread thread;
+};
+
+SettingsStore::SettingsStore() : writer(std::make_unique<Writer>()) {}
+
+SettingsStore::~SettingsStore() {
+    flush();
+    waitForDisk();
+}
+
 void SettingsStore::open(const std::string& folder) {
     flush();
+    writer->forgetFailure();
     path = fs::path(folder) / "settings.json";
     values.clear();
     changed = false;
@@ -156,15 +271,28 @@ void SettingsStore::set(std::string_view key, Value value) {
     changed = true;
 }
 
-bool SettingsStore::flush() {
-    if (!changed || path.empty())
-        return true;
-    const std::error_code error = replaceFile(path, toJson(values), syncToDisk);
-    // A full disk would otherwise be reported at every flush.
-    if (error && !writeFailing)
-        logWarning("Cannot write {}: {}", path, error.message());
-    changed = writeFailing = static_cast<bool>(error);
-    return !error;
+void SettingsStore::flush() {
+    if (path.empty() || (!changed && !writer->isFailing()))
+        return;
+    writer->hand({path, values, syncToDisk});
+    changed = false;
+}
+
+bool SettingsStore::waitForDisk() {
+    return !writer->isFailingOnceIdle();
+}
+
+std::error_code SettingsStore::replaceFile(const std::string& path, std::string_view bytes, bool sync) {
+    const std::string temporary = path + ".tmp";
+    if (writeFile(temporary, bytes, sync) && std::rename(temporary.c_str(), path.c_str()) == 0)
+        return sync ? syncFolder(fs::path(path).parent_path()) : std::error_code();
+    const std::error_code error = lastError();
+    unlink(temporary.c_str());
+    return error;
+}
+
+void SettingsStore::setDisk(Disk disk) {
+    writer->setDisk(std::move(disk));
 }
 
 SettingsStore& settings() {

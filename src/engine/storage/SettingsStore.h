@@ -1,26 +1,36 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <variant>
 
 namespace engine {
 
 /// Values that outlive a run, kept as one flat JSON object in "settings.json". Flags and numbers read as one another;
 /// a value of any other wrong type, or a number that does not fit, reads as the fallback.
+///
+/// The file is written on a thread of its own, so that no frame waits for the disk. Main thread only.
 class SettingsStore {
 public:
-    SettingsStore() = default;
+    /// Puts bytes in place of a file whole, or fails and leaves the old one.
+    using Disk = std::function<std::error_code(const std::string& path, std::string_view bytes, bool sync)>;
+
+    SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
-    ~SettingsStore() { flush(); }
+    /// Flushes, and waits for the file.
+    ~SettingsStore();
 
     /// Takes over the values kept in the folder, which is made if need be; until then the store lives in memory only.
-    /// A file that cannot be read is set aside as "settings.json.bad".
+    /// The values of the folder before are flushed and written first. A file that cannot be read is set aside as
+    /// "settings.json.bad".
     void open(const std::string& folder);
 
-    /// Whether a flush waits for the disk. Without it a flush survives a kill, but not a power cut.
+    /// Whether a write waits for the disk. Without it a write survives a kill, but not a power cut.
     void setSyncToDisk(bool on) { syncToDisk = on; }
 
     bool contains(std::string_view key) const { return values.contains(key); }
@@ -36,22 +46,34 @@ public:
     void setFloat(std::string_view key, float value);
     void setString(std::string_view key, std::string_view value);
 
-    /// Replaces the file in one step if anything changed. On failure the old file stays and the next flush tries again.
-    bool flush();
+    /// Hands a copy of the values to the writer, if anything changed or the last write failed, and returns at once.
+    /// The writer replaces the file in one step. Flushes that come while it writes are written once, with the newest
+    /// values; on failure the old file stays and the next flush tries again.
+    void flush();
+    /// Waits until every flush so far is written or has failed, and tells whether the file holds the last.
+    bool waitForDisk();
 
     using Value = std::variant<bool, double, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
     const Values& getValues() const { return values; }
     void set(std::string_view key, Value value);
 
+    /// The disk of every store: the bytes go to a file beside the old one, which is synced if asked, renamed over
+    /// the old one, and then the folder is synced, so that a kill or a power cut leaves the old file or the new one.
+    static std::error_code replaceFile(const std::string& path, std::string_view bytes, bool sync);
+    /// Writes through another disk from now on, after the writes under way.
+    void setDisk(Disk disk);
+
 private:
+    class Writer;
+
     double getNumber(std::string_view key, double fallback) const;
 
     Values values;
     std::string path;
     bool changed = false;
     bool syncToDisk = true;
-    bool writeFailing = false;
+    std::unique_ptr<Writer> writer;
 };
 
 SettingsStore& settings();

@@ -1,7 +1,9 @@
 #include "engine/storage/SettingsStore.h"
 
+#include "support/SlowDisk.h"
 #include "support/TempFolder.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -10,8 +12,11 @@
 
 #include <climits>
 #include <cmath>
+#include <condition_variable>
 #include <csignal>
 #include <filesystem>
+#include <mutex>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -33,6 +38,46 @@ private:
     rlimit before{};
     void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
+
+/// Holds every write until let go, and keeps the bytes of each.
+class HeldDisk {
+public:
+    SettingsStore::Disk disk() {
+        return [this](const std::string& path, std::string_view bytes, bool sync) {
+            std::unique_lock lock(mutex);
+            written.emplace_back(bytes);
+            changed.notify_all();
+            changed.wait(lock, [this] { return open; });
+            return SettingsStore::replaceFile(path, bytes, sync);
+        };
+    }
+
+    void waitForWrites(std::size_t count) {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return written.size() >= count; });
+    }
+
+    void letGo() {
+        const std::lock_guard lock(mutex);
+        open = true;
+        changed.notify_all();
+    }
+
+    std::vector<std::string> getWritten() {
+        const std::lock_guard lock(mutex);
+        return written;
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool open = false;
+    std::vector<std::string> written;
+};
+
+std::string scoreFile(int score) {
+    return fmt::format("{{\n    \"score\": {}\n}}\n", score);
+}
 
 class SettingsStoreTest : public testing::Test {
 protected:
@@ -82,7 +127,8 @@ TEST_F(SettingsStoreTest, AnUnreadableFileIsSetAside) {
         openOn(json);
         EXPECT_TRUE(store.getValues().empty());
         store.setInt("score", 2);
-        EXPECT_TRUE(store.flush());
+        store.flush();
+        EXPECT_TRUE(store.waitForDisk());
         EXPECT_TRUE(std::filesystem::exists(folder.pathOf("settings.json.bad")));
         EXPECT_EQ(folder.read("settings.json.bad"), json);
     }
@@ -91,7 +137,8 @@ TEST_F(SettingsStoreTest, AnUnreadableFileIsSetAside) {
 TEST_F(SettingsStoreTest, AFlushWithNothingChangedWritesNothing) {
     openOn(R"({"score":1})");
     store.setInt("score", 1);
-    EXPECT_TRUE(store.flush());
+    store.flush();
+    EXPECT_TRUE(store.waitForDisk());
     EXPECT_EQ(folder.read("settings.json"), R"({"score":1})");
 }
 
@@ -101,20 +148,61 @@ TEST_F(SettingsStoreTest, AFailedWriteKeepsTheOldFileAndIsTriedAgain) {
     bool flushed = true;
     {
         const FullDisk full;
-        flushed = store.flush();
+        store.flush();
+        flushed = store.waitForDisk();
     }
     EXPECT_FALSE(flushed);
+    EXPECT_EQ(store.getInt("score"), 2);
     EXPECT_EQ(folder.read("settings.json"), R"({"score":1})");
     EXPECT_FALSE(std::filesystem::exists(folder.pathOf("settings.json.tmp")));
 
-    EXPECT_TRUE(store.flush());
-    EXPECT_EQ(folder.read("settings.json"), "{\n    \"score\": 2\n}\n");
+    store.flush();
+    EXPECT_TRUE(store.waitForDisk());
+    EXPECT_EQ(folder.read("settings.json"), scoreFile(2));
+}
+
+TEST_F(SettingsStoreTest, FlushesWhileAWriteIsHeldUpBecomeOneWriteOfTheNewest) {
+    openOn(R"({"score":0})");
+    HeldDisk disk;
+    store.setDisk(disk.disk());
+    store.setInt("score", 1);
+    store.flush();
+    disk.waitForWrites(1);
+
+    // None of these waits for the write under way.
+    for (int score = 2; score <= 50; ++score) {
+        store.setInt("score", score);
+        store.flush();
+    }
+    EXPECT_EQ(folder.read("settings.json"), R"({"score":0})");
+
+    disk.letGo();
+    EXPECT_TRUE(store.waitForDisk());
+    EXPECT_EQ(disk.getWritten(), (std::vector{scoreFile(1), scoreFile(50)}));
+    EXPECT_EQ(folder.read("settings.json"), scoreFile(50));
+}
+
+TEST_F(SettingsStoreTest, TheEndAndAnotherFolderWaitForTheLastFlushToBeWritten) {
+    const std::function<void(std::optional<SettingsStore>&)> ends[]{
+        [](std::optional<SettingsStore>& slow) { slow.reset(); },
+        [this](std::optional<SettingsStore>& slow) { slow->open(folder.pathOf("other")); },
+    };
+    for (int score = 0; const auto& end : ends) {
+        std::optional<SettingsStore> slow(std::in_place);
+        slow->open(folder.getPath());
+        slow->setDisk(slowDisk());
+        slow->setInt("score", ++score);
+        slow->flush();
+        end(slow);
+        EXPECT_EQ(folder.read("settings.json"), scoreFile(score));
+    }
 }
 
 TEST_F(SettingsStoreTest, PlaysOnInMemoryWhenTheFolderCannotBeMade) {
     store.open(folder.write("file", "") + "/data");
     store.setInt("score", 2);
-    EXPECT_FALSE(store.flush());
+    store.flush();
+    EXPECT_FALSE(store.waitForDisk());
     EXPECT_EQ(store.getInt("score"), 2);
 }
 
