@@ -64,8 +64,9 @@ bool holdsGame(const Game& row, std::string_view key) {
     });
 }
 
-/// What a launch would find of the game if the process ended now.
+/// What a launch would find of the game if the process ended now, once the writes under way are on the disk.
 Values storedGame(const Player& player, const Game& row) {
+    settings().waitForDisk();
     SettingsStore file;
     file.open(player.getDataFolder().getPath());
     Values stored;
