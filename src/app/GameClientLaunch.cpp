@@ -7,6 +7,7 @@
 #include "engine/render/ShaderCache.h"
 #include "engine/render/SpriteSheets.h"
 #include "engine/scene/Stage.h"
+#include "engine/storage/SettingsStore.h"
 #include "menus/GUILanguage.h"
 #include "menus/GUILoadingGame.h"
 #include "menus/HttpRequestHandler.h"
@@ -54,10 +55,12 @@ void GameClient::update(float dt) {
     Screens::updateVisible(dt);
 }
 
-// A host that lets the process end without ending the run first loses nothing either.
+// A host that lets the process end without ending the run first loses nothing either, nor does one that ends it as soon
+// as a link has opened.
 void GameClient::endGame() {
     GUIManager::getInstance().settleAll(Leave::Quit);
     flushSettings();
+    settings().waitForDisk();
     stage().quit();
 }
 
