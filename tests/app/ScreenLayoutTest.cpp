@@ -182,6 +182,7 @@ TEST_P(ScreenLayout, TheMenusKeepTheirButtonsInSightAndApart) {
     EXPECT_THAT(findFaultsOnTop(player), IsEmpty()) << "mini-games";
 }
 
+// The easy board, ten cells wide, opens whole; a wider one opens at ten cells across the view, to be panned.
 TEST_P(ScreenLayout, TheBombFinderOpensEachLevelBetweenItsBars) {
     PlayerOptions options = regularPlayer(GetParam().size);
     options.prepare = [regular = options.prepare] {
@@ -190,9 +191,17 @@ TEST_P(ScreenLayout, TheBombFinderOpensEachLevelBetweenItsBars) {
     };
     Player player(options);
     openBombFinder(player);
-    for (int level = 0; level < 4; ++level) {
+    startBombLevel(player, 0);
+    EXPECT_THAT(findFaultsOnTop(player), IsEmpty()) << "easy";
+    for (int level = 1; level < 4; ++level) {
         startBombLevel(player, level);
-        EXPECT_THAT(findFaultsOnTop(player), IsEmpty()) << "level " << level;
+        player.wait(kSettleTime);
+        Sight sight = look(gui<GUIBomb>());
+        sight.cells.clear();
+        EXPECT_THAT(findFaults(sight), IsEmpty()) << "level " << level;
+        const GUIBomb& screen = gui<GUIBomb>();
+        EXPECT_NEAR((screen.getPosCell(0, 1) - screen.getPosCell(0, 0)).length(), viewSize().width / 10, 0.01f)
+            << "level " << level;
     }
 }
 

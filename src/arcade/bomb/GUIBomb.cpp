@@ -131,9 +131,10 @@ void GUIBomb::playOpening() {
     boardNode->playOpeningWave();
     hud->showHint(game->showHelpBomb ? "Let's try Tutorial!" : "You can zoom in or zoom out");
 
-    // No further than the board, fitted between the bars, stays whole in sight.
+    // Ten cells across the view: a board that wide opens whole between the bars, a wider one is panned and zoomed.
     const float fittedScale = boardNode->getScale();
-    const float playingScale = std::min(fittedScale, getContentSize().width / kCellsAcrossView / BombField::kCellSize);
+    const float tenAcross = getContentSize().width / kCellsAcrossView / BombField::kCellSize;
+    const float playingScale = board.getColumns() <= kCellsAcrossView ? std::min(fittedScale, tenAcross) : tenAcross;
     const int rings = board.getRows() / 2;
     navigation->zoomTo(game->showHelpBomb ? fittedScale : playingScale, kZoomWaitPerRing * static_cast<float>(rings),
                        [this] { callbackNewGame(); });

@@ -181,15 +181,12 @@ TEST_F(BombFinder, ALossUncoversTheBombsAndFitsTheLargestBoardInThirtyDrawCalls)
     player.afterFrame = [&] { drawCalls = std::max(drawCalls, player.countDrawCalls()); };
     EXPECT_TRUE(player.showsText("Extreme"));
     player.wait(2);
-    // The opening zoom stops where the whole board still shows between the bars.
-    constexpr float kFitted = 570.0f / (25 * 83);
-    EXPECT_FLOAT_EQ(boardScale(), kFitted);
-    player.turnWheel(kHome, -1);
+    EXPECT_FLOAT_EQ(boardScale(), kEasyScale);
 
     tapBombCell(player, findBombCells(true).at(60));
     player.wait(2.2f);
     EXPECT_EQ(player.findPictures("iconBomb.png").size(), 120u + 1);
-    EXPECT_FLOAT_EQ(boardScale(), kFitted);
+    EXPECT_FLOAT_EQ(boardScale(), 570.0f / (25 * 83));
     EXPECT_LE(drawCalls, 30);
 }
 
