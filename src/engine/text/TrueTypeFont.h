@@ -7,6 +7,7 @@
 #include <vector>
 
 struct FT_FaceRec_;
+struct FT_GlyphRec_;
 struct FT_LibraryRec_;
 
 namespace engine {
@@ -53,7 +54,13 @@ private:
     struct Release {
         void operator()(FT_LibraryRec_* handle) const;
         void operator()(FT_FaceRec_* handle) const;
+        void operator()(FT_GlyphRec_* handle) const;
     };
+    using Shape = std::unique_ptr<FT_GlyphRec_, Release>;
+
+    /// The letter's outline grown by the style's outline, with the pen on a pixel's edge; empty for a letter without
+    /// ink.
+    const Shape& grownShape(const GlyphStyle& style);
 
     /// The face reads from these for as long as it lives.
     std::string bytes;
@@ -62,6 +69,10 @@ private:
     float lineHeight = 0;
     float ascent = 0;
     std::unordered_map<char32_t, float> advances;
+    /// The grown shapes of one size and outline, since a small letter is drawn for several places within a pixel.
+    /// Moving the pen moves the grown shape and changes nothing else in it, and growing costs far more than the rest.
+    std::unordered_map<char32_t, Shape> grownShapes;
+    std::pair<int, int> grownSizeAndOutline;
 };
 
 } // namespace engine

@@ -41,6 +41,24 @@ TEST_F(TtfLabelTest, ALetterThatTheFontLacksShowsAsABullet) {
     EXPECT_NE(draw(U'Д'), draw(U'•'));
 }
 
+TEST_F(TtfLabelTest, ALetterComesOutTheSameWhateverWasDrawnBeforeIt) {
+    const auto drawn = [](const GlyphBitmap& glyph) {
+        return std::tie(glyph.left, glyph.top, glyph.width, glyph.height, glyph.coverage);
+    };
+    // Places within a pixel out of order, and sizes and outlines taking turns, against a font that draws only that.
+    TrueTypeFont shared(kFont);
+    for (const int size : {1279, 1280, 2048})
+        for (const int outline : {128, 0, 205})
+            for (const char32_t letter : {U'o', U'Д', U'k', U' '})
+                for (const int shift : {32, 0, 48, 16}) {
+                    const GlyphStyle style{letter, size, outline, shift};
+                    TrueTypeFont own(kFont);
+                    EXPECT_EQ(drawn(shared.rasterise(style)), drawn(own.rasterise(style)))
+                        << static_cast<int>(letter) << " " << size << " " << outline << " " << shift;
+                }
+    EXPECT_NE(shared.rasterise({U'o', 1280, 128, 0}).coverage, shared.rasterise({U'o', 1280, 128, 32}).coverage);
+}
+
 TEST_F(TtfLabelTest, TheTintColoursTheLettersAndTheOutlineKeepsItsOwn) {
     const auto label = addLabel("I", 100);
     label->setColor(kGreen);
