@@ -95,6 +95,18 @@ float TrueTypeFont::getAdvance(char32_t letter) {
     return entry->second;
 }
 
+Rect TrueTypeFont::getInkBox(char32_t letter) {
+    const auto [entry, isNew] = inkBoxes.try_emplace(letter);
+    if (isNew && face && FT_Load_Glyph(face.get(), glyphOf(face.get(), letter), FT_LOAD_NO_SCALE) == 0) {
+        FT_BBox box{};
+        FT_Outline_Get_CBox(&face->glyph->outline, &box);
+        const FT_Face font = face.get();
+        entry->second = {shareOfSize(font, box.xMin), shareOfSize(font, box.yMin),
+                         shareOfSize(font, box.xMax - box.xMin), shareOfSize(font, box.yMax - box.yMin)};
+    }
+    return entry->second;
+}
+
 GlyphBitmap TrueTypeFont::rasterise(const GlyphStyle& style) {
     FT_Glyph glyph = nullptr;
     if (style.outline > 0) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Geometry.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -47,6 +49,8 @@ public:
     /// From the top of a line down to its baseline.
     float getAscent() const { return ascent; }
     float getAdvance(char32_t letter);
+    /// Holds the letter's shape, the pen at the origin; in shares of the size, y up.
+    Rect getInkBox(char32_t letter);
 
     GlyphBitmap rasterise(const GlyphStyle& style);
 
@@ -69,6 +73,7 @@ private:
     float lineHeight = 0;
     float ascent = 0;
     std::unordered_map<char32_t, float> advances;
+    std::unordered_map<char32_t, Rect> inkBoxes;
     /// The grown shapes of one size and outline, since a small letter is drawn for several places within a pixel.
     /// Moving the pen moves the grown shape and changes nothing else in it, and growing costs far more than the rest.
     std::unordered_map<char32_t, Shape> grownShapes;
