@@ -81,9 +81,14 @@ void TtfLabel::drawLetters(Renderer& renderer, const Raster& raster, float outli
     const Vec2 toBaseline{0, -font->getAscent() * fontSize};
     GlyphStyle style{0, toGlyphUnits(pixelSize), toGlyphUnits(outline * raster.pixelsPerPoint), 0};
 
-    // Letters are drawn when first seen, and a label that grows in is mostly cut off by what clips it.
+    // Letters are drawn when first seen, and a label that grows in is mostly cut off by what clips it. One that stands
+    // well inside is not searched for them.
     const float spill = outline * raster.pixelsPerPoint + kInkSpill;
     const Rect& clip = renderer.getClip();
+    const float reach = pixelSize + spill;
+    const Size area = getContentSize() * raster.pixelsPerPoint;
+    const Rect around = raster.toScene.apply(Rect{-reach, -reach, area.width + 2 * reach, area.height + 2 * reach});
+    const bool mayBeCutOff = !clip.contains(around);
     const auto isCutOff = [&](char32_t letter, Vec2 pen) {
         const Rect ink = font->getInkBox(letter);
         const Rect shown =
@@ -94,7 +99,7 @@ void TtfLabel::drawLetters(Renderer& renderer, const Raster& raster, float outli
 
     for (const PlacedLetter& placed : getLetters()) {
         Vec2 pen = (placed.pen + toBaseline) * raster.pixelsPerPoint;
-        if (isCutOff(placed.letter, pen))
+        if (mayBeCutOff && isCutOff(placed.letter, pen))
             continue;
         if (raster.exact) {
             const float x = roundTo(pen.x, pixelSize <= kLargestFinelyPlaced ? kPlacesPerPixel : 1);

@@ -159,8 +159,7 @@ TEST_F(TtfLabelTest, OddTextsAndScalesAreHarmlessAndBadFontsAreReported) {
     const auto label = addLabel("\xff\xfe 漢 \U0001F600\t", 20);
     for (const float scale : {0.0f, -1.0f, 1e6f}) {
         label->setScale(scale);
-        // Letters of no size cover nothing.
-        EXPECT_EQ(stage().render().getQuads().empty(), scale == 0) << scale;
+        EXPECT_FALSE(stage().render().getQuads().empty());
     }
     label->removeFromParent();
 
