@@ -108,20 +108,20 @@ Rect TrueTypeFont::getInkBox(char32_t letter) {
 }
 
 GlyphBitmap TrueTypeFont::rasterise(const GlyphStyle& style) {
-    FT_Glyph glyph = nullptr;
-    if (style.outline > 0) {
-        const Shape& grown = grownShape(style);
-        if (!grown || FT_Glyph_Copy(grown.get(), &glyph) != 0)
-            return {};
-        FT_Outline_Translate(&reinterpret_cast<FT_OutlineGlyph>(glyph)->outline, style.shift, 0);
-    } else if (!loadGlyph(face.get(), style) || FT_Get_Glyph(face->glyph, &glyph) != 0) {
+    // A grown shape is kept: it is moved to the pen's place for the drawing, and back.
+    const FT_Glyph kept = style.outline > 0 ? grownShape(style).get() : nullptr;
+    FT_Glyph glyph = kept;
+    if (style.outline <= 0 && (!loadGlyph(face.get(), style) || FT_Get_Glyph(face->glyph, &glyph) != 0))
         return {};
-    }
+    if (!glyph)
+        return {};
 
     GlyphBitmap result;
-    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, /*destroy=*/1) == 0)
+    const FT_Vector place{style.shift, 0};
+    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, kept ? &place : nullptr, /*destroy=*/kept == nullptr) == 0)
         result = copyOf(*reinterpret_cast<FT_BitmapGlyph>(glyph));
-    FT_Done_Glyph(glyph);
+    if (glyph != kept)
+        FT_Done_Glyph(glyph);
     return result;
 }
 
