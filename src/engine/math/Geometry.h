@@ -68,10 +68,6 @@ struct Rect {
         return point.x >= x && point.x <= right() && point.y >= y && point.y <= top();
     }
 
-    constexpr bool contains(const Rect& other) const {
-        return other.x >= x && other.right() <= right() && other.y >= y && other.top() <= top();
-    }
-
     constexpr Rect intersected(const Rect& other) const {
         const float left = std::max(x, other.x);
         const float bottom = std::max(y, other.y);

@@ -18,10 +18,6 @@ constexpr float kTopRung = 64;
 constexpr float kLargestFinelyPlaced = 32;
 constexpr float kPlacesPerPixel = 4;
 
-/// Pixels that a drawn letter may cover beyond its outline: the rounding to whole pixels, the place within a pixel and
-/// the atlas's clear margin.
-constexpr float kInkSpill = 3;
-
 int toGlyphUnits(float pixels) {
     return static_cast<int>(std::lround(pixels * GlyphStyle::kUnitsPerPixel));
 }
@@ -81,26 +77,8 @@ void TtfLabel::drawLetters(Renderer& renderer, const Raster& raster, float outli
     const Vec2 toBaseline{0, -font->getAscent() * fontSize};
     GlyphStyle style{0, toGlyphUnits(pixelSize), toGlyphUnits(outline * raster.pixelsPerPoint), 0};
 
-    // Letters are drawn when first seen, and a label that grows in is mostly cut off by what clips it. One that stands
-    // well inside is not searched for them.
-    const float spill = outline * raster.pixelsPerPoint + kInkSpill;
-    const Rect& clip = renderer.getClip();
-    const float reach = pixelSize + spill;
-    const Size area = getContentSize() * raster.pixelsPerPoint;
-    const Rect around = raster.toScene.apply(Rect{-reach, -reach, area.width + 2 * reach, area.height + 2 * reach});
-    const bool mayBeCutOff = !clip.contains(around);
-    const auto isCutOff = [&](char32_t letter, Vec2 pen) {
-        const Rect ink = font->getInkBox(letter);
-        const Rect shown =
-            raster.toScene.apply(Rect{pen.x + ink.x * pixelSize - spill, pen.y + ink.y * pixelSize - spill,
-                                      ink.width * pixelSize + 2 * spill, ink.height * pixelSize + 2 * spill});
-        return shown.intersected(clip).isEmpty();
-    };
-
     for (const PlacedLetter& placed : getLetters()) {
         Vec2 pen = (placed.pen + toBaseline) * raster.pixelsPerPoint;
-        if (mayBeCutOff && isCutOff(placed.letter, pen))
-            continue;
         if (raster.exact) {
             const float x = roundTo(pen.x, pixelSize <= kLargestFinelyPlaced ? kPlacesPerPixel : 1);
             pen = {std::floor(x), std::round(pen.y)};

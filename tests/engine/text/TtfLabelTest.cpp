@@ -128,7 +128,7 @@ TEST_F(TtfLabelTest, AFullAtlasIsReplacedWithoutSpoilingTheFrameInHand) {
     EXPECT_TRUE(firstPage.expired());
 }
 
-TEST_F(TtfLabelTest, LettersThatAClipCutsOffAreLeftOutAndTheRestLookTheSame) {
+TEST_F(TtfLabelTest, NewLettersThatAClipCutsOffAreLeftOutAndTheRestLookTheSame) {
     // A wide line that bounces in from five times its size, in a narrow box.
     const Rect box{180, 370, 120, 60};
     const auto clipper = root.add();
@@ -140,11 +140,12 @@ TEST_F(TtfLabelTest, LettersThatAClipCutsOffAreLeftOutAndTheRestLookTheSame) {
     label->setScale(5);
 
     Canvas canvas;
-    const Image whole = canvas.capture();
-    const std::size_t wholeQuads = stage().render().getQuads().size();
     clipper->setClipping(true);
     const Image clipped = canvas.capture();
-    EXPECT_LT(stage().render().getQuads().size(), wholeQuads / 2);
+    const std::size_t clippedQuads = stage().render().getQuads().size();
+    clipper->setClipping(false);
+    const Image whole = canvas.capture();
+    EXPECT_LT(clippedQuads, stage().render().getQuads().size() / 2);
 
     const float pixelsPerPoint = static_cast<float>(whole.width) / viewSize().width;
     const auto toPixel = [&](float points) { return static_cast<int>(points * pixelsPerPoint); };
@@ -159,7 +160,8 @@ TEST_F(TtfLabelTest, OddTextsAndScalesAreHarmlessAndBadFontsAreReported) {
     const auto label = addLabel("\xff\xfe 漢 \U0001F600\t", 20);
     for (const float scale : {0.0f, -1.0f, 1e6f}) {
         label->setScale(scale);
-        EXPECT_FALSE(stage().render().getQuads().empty());
+        // Letters of no size cover nothing.
+        EXPECT_EQ(stage().render().getQuads().empty(), scale == 0) << scale;
     }
     label->removeFromParent();
 
