@@ -44,6 +44,8 @@ public:
     /// Narrows drawing to a rectangle of the scene.
     void pushClip(const Rect& area) { clips.push_back(clips.back().intersected(area)); }
     void popClip() { clips.pop_back(); }
+    /// Where drawing reaches now, in the scene.
+    const Rect& getClip() const { return clips.back(); }
 
     /// Keeps a texture that its owner gives up in mid-frame until the quads that use it are drawn.
     void keepForThisFrame(Ref<Texture> texture) { kept.push_back(std::move(texture)); }

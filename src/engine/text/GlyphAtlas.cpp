@@ -14,6 +14,21 @@ constexpr int kShelfStep = 8;
 /// Clear pixels around each glyph, for filtering to fade into.
 constexpr int kMargin = 1;
 
+/// Pixels that a drawn letter may cover beyond its grown shape: the rounding to whole pixels, the place within a pixel
+/// and the clear margin.
+constexpr float kInkSpill = 3;
+
+/// Whether the letter would lie wholly outside the clip.
+bool isCutOff(const Renderer& renderer, TrueTypeFont& font, const GlyphStyle& style, const Transform& toScene,
+              Vec2 pen) {
+    const float size = static_cast<float>(style.size) / GlyphStyle::kUnitsPerPixel;
+    const float spill = static_cast<float>(style.outline) / GlyphStyle::kUnitsPerPixel + kInkSpill;
+    const Rect ink = font.getInkBox(style.letter);
+    const Rect reach{pen.x + ink.x * size - spill, pen.y + ink.y * size - spill, ink.width * size + 2 * spill,
+                     ink.height * size + 2 * spill};
+    return toScene.apply(reach).intersected(renderer.getClip()).isEmpty();
+}
+
 Rect rectOf(int x, int y, int width, int height, float scale) {
     const auto scaled = [scale](int value) { return static_cast<float>(value) * scale; };
     return {scaled(x), scaled(y), scaled(width), scaled(height)};
@@ -25,8 +40,12 @@ void GlyphAtlas::draw(Renderer& renderer, TrueTypeFont& font, const GlyphStyle& 
                       Vec2 pen, Color color) {
     const std::pair key{&font, style};
     auto found = entries.find(key);
-    if (found == entries.end())
+    if (found == entries.end()) {
+        // A label that grows in is mostly cut off by what clips it, and its letters would be drawn for nothing.
+        if (isCutOff(renderer, font, style, toScene, pen))
+            return;
         found = entries.emplace(key, insert(font.rasterise(style), renderer)).first;
+    }
 
     const auto& [box, texCoords] = found->second;
     if (!box.isEmpty())

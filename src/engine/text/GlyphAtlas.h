@@ -12,7 +12,8 @@ namespace engine {
 /// first drawn; when it is full it starts afresh.
 class GlyphAtlas {
 public:
-    /// Draws a glyph with the pen at `pen`, in pixels of the glyph, which `toScene` maps to the scene.
+    /// Draws a glyph with the pen at `pen`, in pixels of the glyph, which `toScene` maps to the scene. A glyph not
+    /// drawn before is left out while the clip cuts it off.
     void draw(Renderer& renderer, TrueTypeFont& font, const GlyphStyle& style, const Transform& toScene, Vec2 pen,
               Color color);
 

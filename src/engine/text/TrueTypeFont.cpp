@@ -35,6 +35,17 @@ void grow(FT_Glyph& glyph, int radius) {
     FT_Stroker_Done(stroker);
 }
 
+/// Leaves the letter's outline, moved right by the style's shift, in the face's glyph slot. False for a letter without
+/// ink.
+bool loadGlyph(FT_Face face, const GlyphStyle& style) {
+    // Unhinted, because hinting would change a letter's shape from one size to the next while it is being scaled.
+    if (!face || FT_Set_Char_Size(face, 0, style.size, 0, 0) != 0 ||
+        FT_Load_Glyph(face, glyphOf(face, style.letter), FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
+        return false;
+    FT_Outline_Translate(&face->glyph->outline, style.shift, 0);
+    return face->glyph->outline.n_points > 0;
+}
+
 GlyphBitmap copyOf(const FT_BitmapGlyphRec& drawn) {
     GlyphBitmap result{
         drawn.left, drawn.top, static_cast<int>(drawn.bitmap.width), static_cast<int>(drawn.bitmap.rows), {}};
@@ -52,6 +63,10 @@ void TrueTypeFont::Release::operator()(FT_LibraryRec_* handle) const {
 
 void TrueTypeFont::Release::operator()(FT_FaceRec_* handle) const {
     FT_Done_Face(handle);
+}
+
+void TrueTypeFont::Release::operator()(FT_GlyphRec_* handle) const {
+    FT_Done_Glyph(handle);
 }
 
 TrueTypeFont::TrueTypeFont(const std::string& file) : bytes(files().read(file).value_or("")) {
@@ -80,24 +95,48 @@ float TrueTypeFont::getAdvance(char32_t letter) {
     return entry->second;
 }
 
-GlyphBitmap TrueTypeFont::rasterise(const GlyphStyle& style) {
-    // Unhinted, because hinting would change a letter's shape from one size to the next while it is being scaled.
-    if (!face || FT_Set_Char_Size(face.get(), 0, style.size, 0, 0) != 0 ||
-        FT_Load_Glyph(face.get(), glyphOf(face.get(), style.letter), FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
-        return {};
-    FT_Outline_Translate(&face->glyph->outline, style.shift, 0);
+Rect TrueTypeFont::getInkBox(char32_t letter) {
+    const auto [entry, isNew] = inkBoxes.try_emplace(letter);
+    if (isNew && face && FT_Load_Glyph(face.get(), glyphOf(face.get(), letter), FT_LOAD_NO_SCALE) == 0) {
+        FT_BBox box{};
+        FT_Outline_Get_CBox(&face->glyph->outline, &box);
+        const FT_Face font = face.get();
+        entry->second = {shareOfSize(font, box.xMin), shareOfSize(font, box.yMin),
+                         shareOfSize(font, box.xMax - box.xMin), shareOfSize(font, box.yMax - box.yMin)};
+    }
+    return entry->second;
+}
 
-    FT_Glyph glyph = nullptr;
-    if (face->glyph->outline.n_points == 0 || FT_Get_Glyph(face->glyph, &glyph) != 0)
+GlyphBitmap TrueTypeFont::rasterise(const GlyphStyle& style) {
+    // A grown shape is kept: it is moved to the pen's place for the drawing, and back.
+    const FT_Glyph kept = style.outline > 0 ? grownShape(style).get() : nullptr;
+    FT_Glyph glyph = kept;
+    if (style.outline <= 0 && (!loadGlyph(face.get(), style) || FT_Get_Glyph(face->glyph, &glyph) != 0))
         return {};
-    if (style.outline > 0)
-        grow(glyph, style.outline);
+    if (!glyph)
+        return {};
 
     GlyphBitmap result;
-    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, /*destroy=*/1) == 0)
+    const FT_Vector place{style.shift, 0};
+    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, kept ? &place : nullptr, /*destroy=*/kept == nullptr) == 0)
         result = copyOf(*reinterpret_cast<FT_BitmapGlyph>(glyph));
-    FT_Done_Glyph(glyph);
+    if (glyph != kept)
+        FT_Done_Glyph(glyph);
     return result;
+}
+
+const TrueTypeFont::Shape& TrueTypeFont::grownShape(const GlyphStyle& style) {
+    if (const std::pair sizeAndOutline{style.size, style.outline}; grownSizeAndOutline != sizeAndOutline) {
+        grownShapes.clear();
+        grownSizeAndOutline = sizeAndOutline;
+    }
+    const auto [entry, isNew] = grownShapes.try_emplace(style.letter);
+    FT_Glyph glyph = nullptr;
+    if (isNew && loadGlyph(face.get(), {style.letter, style.size, 0, 0}) && FT_Get_Glyph(face->glyph, &glyph) == 0) {
+        grow(glyph, style.outline);
+        entry->second.reset(glyph);
+    }
+    return entry->second;
 }
 
 } // namespace engine

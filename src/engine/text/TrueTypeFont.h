@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Geometry.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -7,6 +9,7 @@
 #include <vector>
 
 struct FT_FaceRec_;
+struct FT_GlyphRec_;
 struct FT_LibraryRec_;
 
 namespace engine {
@@ -46,6 +49,8 @@ public:
     /// From the top of a line down to its baseline.
     float getAscent() const { return ascent; }
     float getAdvance(char32_t letter);
+    /// Holds the letter's shape, the pen at the origin; in shares of the size, y up.
+    Rect getInkBox(char32_t letter);
 
     GlyphBitmap rasterise(const GlyphStyle& style);
 
@@ -53,7 +58,13 @@ private:
     struct Release {
         void operator()(FT_LibraryRec_* handle) const;
         void operator()(FT_FaceRec_* handle) const;
+        void operator()(FT_GlyphRec_* handle) const;
     };
+    using Shape = std::unique_ptr<FT_GlyphRec_, Release>;
+
+    /// The letter's outline grown by the style's outline, with the pen on a pixel's edge; empty for a letter without
+    /// ink.
+    const Shape& grownShape(const GlyphStyle& style);
 
     /// The face reads from these for as long as it lives.
     std::string bytes;
@@ -62,6 +73,11 @@ private:
     float lineHeight = 0;
     float ascent = 0;
     std::unordered_map<char32_t, float> advances;
+    std::unordered_map<char32_t, Rect> inkBoxes;
+    /// The grown shapes of one size and outline, since a small letter is drawn for several places within a pixel.
+    /// Moving the pen moves the grown shape and changes nothing else in it, and growing costs far more than the rest.
+    std::unordered_map<char32_t, Shape> grownShapes;
+    std::pair<int, int> grownSizeAndOutline;
 };
 
 } // namespace engine

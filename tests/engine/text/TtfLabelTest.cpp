@@ -41,6 +41,24 @@ TEST_F(TtfLabelTest, ALetterThatTheFontLacksShowsAsABullet) {
     EXPECT_NE(draw(U'Д'), draw(U'•'));
 }
 
+TEST_F(TtfLabelTest, ALetterComesOutTheSameWhateverWasDrawnBeforeIt) {
+    const auto drawn = [](const GlyphBitmap& glyph) {
+        return std::tie(glyph.left, glyph.top, glyph.width, glyph.height, glyph.coverage);
+    };
+    // Places within a pixel out of order, and sizes and outlines taking turns, against a font that draws only that.
+    TrueTypeFont shared(kFont);
+    for (const int size : {1279, 1280, 2048})
+        for (const int outline : {128, 0, 205})
+            for (const char32_t letter : {U'o', U'Д', U'k', U' '})
+                for (const int shift : {32, 0, 48, 16}) {
+                    const GlyphStyle style{letter, size, outline, shift};
+                    TrueTypeFont own(kFont);
+                    EXPECT_EQ(drawn(shared.rasterise(style)), drawn(own.rasterise(style)))
+                        << static_cast<int>(letter) << " " << size << " " << outline << " " << shift;
+                }
+    EXPECT_NE(shared.rasterise({U'o', 1280, 128, 0}).coverage, shared.rasterise({U'o', 1280, 128, 32}).coverage);
+}
+
 TEST_F(TtfLabelTest, TheTintColoursTheLettersAndTheOutlineKeepsItsOwn) {
     const auto label = addLabel("I", 100);
     label->setColor(kGreen);
@@ -97,22 +115,53 @@ TEST_F(TtfLabelTest, AFullAtlasIsReplacedWithoutSpoilingTheFrameInHand) {
     Canvas canvas;
     const std::weak_ptr<Texture> firstPage = stage().render().getBatches().front().material.texture->weak_from_this();
 
-    const auto offStage = root.add();
-    offStage->setPositionY(-1000);
+    // Above the first, and a few letters each, since letters out of sight are never drawn.
+    const auto fillers = root.add();
+    fillers->setPositionY(viewSize().height - 100);
     for (const float size : {220.0f, 230.0f, 240.0f, 250.0f})
-        offStage->add<TtfLabel>("ABCDEFGHJKLMNOPQRSTUVWXYZ", kFont, size)->setOutline(kRed, 4);
+        for (const char* letters : {"ABC", "DEF", "GHJ", "KLM", "NOP", "QRS", "TUV", "WXY"})
+            fillers->add<TtfLabel>(letters, kFont, size)->setOutline(kRed, 4);
     EXPECT_EQ(canvas.colorAt(first->getPosition()), kWhite);
 
-    offStage->removeFromParent();
+    fillers->removeFromParent();
     EXPECT_EQ(canvas.colorAt(first->getPosition()), kWhite);
     EXPECT_TRUE(firstPage.expired());
+}
+
+TEST_F(TtfLabelTest, NewLettersThatAClipCutsOffAreLeftOutAndTheRestLookTheSame) {
+    // A wide line that bounces in from five times its size, in a narrow box.
+    const Rect box{180, 370, 120, 60};
+    const auto clipper = root.add();
+    clipper->setContentSize(box.size());
+    clipper->setPosition(box.x, box.y);
+    const auto label = clipper->add<TtfLabel>("No Move, you need to use bomb to destroy block", kFont, 20);
+    label->setOutline(kRed, 2);
+    label->setPosition(box.size().centre());
+    label->setScale(5);
+
+    Canvas canvas;
+    clipper->setClipping(true);
+    const Image clipped = canvas.capture();
+    const std::size_t clippedQuads = stage().render().getQuads().size();
+    clipper->setClipping(false);
+    const Image whole = canvas.capture();
+    EXPECT_LT(clippedQuads, stage().render().getQuads().size() / 2);
+
+    const float pixelsPerPoint = static_cast<float>(whole.width) / viewSize().width;
+    const auto toPixel = [&](float points) { return static_cast<int>(points * pixelsPerPoint); };
+    int differing = 0;
+    for (int y = toPixel(box.y) + 1; y < toPixel(box.top()) - 1; ++y)
+        for (int x = toPixel(box.x) + 1; x < toPixel(box.right()) - 1; ++x)
+            differing += whole.at(x, whole.height - 1 - y) != clipped.at(x, clipped.height - 1 - y);
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(TtfLabelTest, OddTextsAndScalesAreHarmlessAndBadFontsAreReported) {
     const auto label = addLabel("\xff\xfe 漢 \U0001F600\t", 20);
     for (const float scale : {0.0f, -1.0f, 1e6f}) {
         label->setScale(scale);
-        EXPECT_FALSE(stage().render().getQuads().empty());
+        // Letters of no size cover nothing.
+        EXPECT_EQ(stage().render().getQuads().empty(), scale == 0) << scale;
     }
     label->removeFromParent();
 
