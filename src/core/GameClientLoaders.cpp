@@ -14,13 +14,13 @@ constexpr int kLargestBubble = 512;
 /// Saves of the easiest bomb level once held an 11 by 11 grid around the board.
 constexpr int kEarlierBombSide = 11;
 
-/// The guard is up in the store while the text is read, so a save that killed the app is not tried a second time. It
+/// The guard is up on disk while the text is read, so a save that killed the app is not tried a second time. It
 /// stays up after a failure, to come down in the same flush that drops the save.
 bool loadGuarded(const BoolKey& guard, const TextKey& data, std::span<int> board) {
     if (load(guard))
         return false;
     store(guard, true);
-    flushSettings();
+    flushSettingsToDisk();
     if (!parseInts(load(data), board))
         return false;
     store(guard, false);

@@ -4,6 +4,7 @@
 #include "engine/storage/SettingsStore.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kavrin {
 
@@ -45,6 +46,22 @@ void store(const TextKey& key, std::string_view value) {
 
 void flushSettings() {
     settings().flush();
+}
+
+void flushSettingsToDisk() {
+    settings().flush();
+    settings().waitForDisk();
+}
+
+void TurnWrite::open() {
+    if (std::exchange(opened, true))
+        return;
+    settings().hold();
+}
+
+void TurnWrite::close() {
+    if (std::exchange(opened, false))
+        settings().release();
 }
 
 } // namespace kavrin

@@ -67,7 +67,28 @@ void store(const IntKey& key, int value);
 void store(const FloatKey& key, float value);
 void store(const TextKey& key, std::string_view value);
 
-/// Commits everything stored so far, as one step.
+/// Commits everything stored so far, as one step. Within a turn it waits for the turn's end.
 void flushSettings();
+/// The same, and returns once the file holds it: for a value that must be on disk before the next step.
+void flushSettingsToDisk();
+
+/// One turn of play, whose values are stored in pieces over several frames, reaches the file in one write: while it is
+/// open every flush waits, and closing it flushes once if any was asked for. A kill in between leaves the file with the
+/// turn before. It closes when it goes.
+class TurnWrite {
+public:
+    TurnWrite() = default;
+    TurnWrite(const TurnWrite&) = delete;
+    TurnWrite& operator=(const TurnWrite&) = delete;
+    ~TurnWrite() { close(); }
+
+    /// Opening an open turn does nothing.
+    void open();
+    void close();
+    bool isOpen() const { return opened; }
+
+private:
+    bool opened = false;
+};
 
 } // namespace kavrin

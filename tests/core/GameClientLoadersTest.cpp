@@ -5,8 +5,12 @@
 #include "core/Namespace.h"
 #include "engine/storage/SettingsStore.h"
 #include "support/FreshGame.h"
+#include "support/TempFolder.h"
+#include "support/WriteLog.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace kavrin {
 namespace {
@@ -81,6 +85,29 @@ INSTANTIATE_TEST_SUITE_P(Modes, LineSaveTest,
                                          LineSave{"Challenge", &GameClient::loadPlayChallenge,
                                                   &GameClient::isPlayingChallenge,
                                                   [] { return std::span<const int>(game->challengeBoard); }}));
+
+TEST(Loaders, TheRaisedGuardIsOnDiskBeforeTheSaveIsRead) {
+    const TempFolder folder;
+    settings().open(folder.getPath());
+    const WriteLog log(std::chrono::milliseconds(50));
+    settings().setDisk(log.disk());
+    const auto raisedOnDisk = [&] { return std::ranges::count(log.numbersOf("loadPlayNormal"), 1); };
+    store(keys::isPlayingNormal, true);
+    store(keys::dataNormal, boardText(81, 7));
+    freshGame();
+
+    game->loadPlayNormal();
+    EXPECT_EQ(raisedOnDisk(), 1);
+    EXPECT_TRUE(game->isPlayingNormal);
+    settings().waitForDisk();
+    EXPECT_EQ(log.numbersOf("loadPlayNormal", -1).back(), 0);
+
+    game->currentLevel = 0;
+    store(keys::dataLevel, boardText(36, 7));
+    game->loadPlayLevel();
+    EXPECT_EQ(std::ranges::count(log.numbersOf("loadPlayLevel"), 1), 1);
+    settings().waitForDisk();
+}
 
 TEST(Loaders, ALevelSaveNeedsTheBoardOfItsLevel) {
     const struct {

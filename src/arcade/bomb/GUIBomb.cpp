@@ -249,7 +249,6 @@ void GUIBomb::submitBestTime() const {
 }
 
 void GUIBomb::onBackKey() {
-    settle(Leave::Closed);
     Navigation::showMiniGames();
 }
 

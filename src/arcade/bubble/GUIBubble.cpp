@@ -211,7 +211,6 @@ void GUIBubble::undo() {
 }
 
 void GUIBubble::onBackKey() {
-    settle(Leave::Closed);
     Navigation::showMiniGames();
 }
 

@@ -150,7 +150,6 @@ void BallScreen::onButtonRelease(int id, const Touch& /*touch*/) {
 }
 
 void BallScreen::onBackKey() {
-    settle(Leave::Closed);
     Navigation::showModePanel();
 }
 

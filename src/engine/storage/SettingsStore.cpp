@@ -200,6 +200,9 @@ SettingsStore::~SettingsStore() {
 
 void SettingsStore::open(const std::string& folder) {
     flush();
+    // A step left half stored stays out of the old file, and its holds do not reach the new one.
+    holds = 0;
+    heldBack = false;
     writer->forgetFailure();
     path = fs::path(folder) / "settings.json";
     values.clear();
@@ -272,10 +275,23 @@ void SettingsStore::set(std::string_view key, Value value) {
 }
 
 void SettingsStore::flush() {
+    if (holds > 0) {
+        heldBack = true;
+        return;
+    }
     if (path.empty() || (!changed && !writer->isFailing()))
         return;
     writer->hand({path, values, syncToDisk});
     changed = false;
+    if (!writeBehind)
+        waitForDisk();
+}
+
+void SettingsStore::release() {
+    if (holds == 0 || --holds > 0 || !heldBack)
+        return;
+    heldBack = false;
+    flush();
 }
 
 bool SettingsStore::waitForDisk() {

@@ -53,6 +53,16 @@ public:
     /// Waits until every flush so far is written or has failed, and tells whether the file holds the last.
     bool waitForDisk();
 
+    /// Holds every flush back until the last hold is released, which then flushes once if any was asked for, so that
+    /// values stored in pieces reach the file in one write. A write in between, or a kill, leaves the file as it was
+    /// before the first hold. Holds nest.
+    void hold() { ++holds; }
+    void release();
+    bool isHeld() const { return holds > 0; }
+
+    /// Whether a flush returns before its write, as it does by default. A test that reads every write turns it off.
+    void setWriteBehind(bool on) { writeBehind = on; }
+
     using Value = std::variant<bool, double, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
     const Values& getValues() const { return values; }
@@ -73,6 +83,10 @@ private:
     std::string path;
     bool changed = false;
     bool syncToDisk = true;
+    bool writeBehind = true;
+    int holds = 0;
+    /// A flush came while held.
+    bool heldBack = false;
     std::unique_ptr<Writer> writer;
 };
 

@@ -129,7 +129,6 @@ void GUIMerge::onButtonRelease(int id, const Touch& touch) {
 }
 
 void GUIMerge::onBackKey() {
-    settle(Leave::Closed);
     Navigation::showMiniGames();
 }
 

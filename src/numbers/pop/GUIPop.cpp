@@ -173,7 +173,6 @@ void GUIPop::onButtonRelease(int id, const Touch& touch) {
 }
 
 void GUIPop::onBackKey() {
-    settle(Leave::Closed);
     Navigation::showMiniGames();
 }
 

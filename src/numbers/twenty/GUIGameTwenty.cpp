@@ -195,7 +195,6 @@ void GUIGameTwenty::onButtonRelease(int id, const Touch& /*touch*/) {
 }
 
 void GUIGameTwenty::onBackKey() {
-    settle(Leave::Closed);
     Navigation::showMiniGames();
     if (game->interstitialTimer > kAdFreeSeconds)
         JNIUtils::showAdsFull();

@@ -198,6 +198,34 @@ TEST_F(SettingsStoreTest, TheEndAndAnotherFolderWaitForTheLastFlushToBeWritten) 
     }
 }
 
+TEST_F(SettingsStoreTest, AHeldStepReachesTheFileInOneWrite) {
+    openOn(scoreFile(1));
+    store.hold();
+    store.setInt("score", 2);
+    store.flush();
+    store.hold();
+    store.setInt("best", 2);
+    store.flush();
+    store.release();
+    EXPECT_TRUE(store.waitForDisk());
+    EXPECT_EQ(folder.read("settings.json"), scoreFile(1));
+
+    store.release();
+    EXPECT_TRUE(store.waitForDisk());
+    EXPECT_EQ(folder.read("settings.json"), "{\n    \"best\": 2,\n    \"score\": 2\n}\n");
+
+    // The end of a store leaves a step that is still held out of the file.
+    {
+        SettingsStore ending;
+        ending.open(folder.getPath());
+        ending.hold();
+        ending.setInt("score", 3);
+        ending.flush();
+    }
+    store.open(folder.getPath());
+    EXPECT_EQ(store.getInt("score"), 2);
+}
+
 TEST_F(SettingsStoreTest, PlaysOnInMemoryWhenTheFolderCannotBeMade) {
     store.open(folder.write("file", "") + "/data");
     store.setInt("score", 2);
