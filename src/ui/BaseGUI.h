@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Key.h"
 #include "engine/scene/Layer.h"
 #include "ui/BaseButton.h"
 
@@ -41,6 +42,11 @@ public:
     /// calls it before it closes a shown screen, and on each screen of its stack when the program ends or goes to the
     /// background. A screen with a game in memory overrides it; calling it twice does no harm.
     virtual void settle(Leave /*reason*/) {}
+    /// Settles, then lets the turn's write through: what a settle leaves is a whole turn.
+    void settleAndWrite(Leave reason) {
+        settle(reason);
+        turnWrite.close();
+    }
 
     bool isShown() const { return shown; }
     bool isInitted() const { return built; }
@@ -94,6 +100,9 @@ protected:
     /// A touch on the panel stays with the screen even when it is not dimmed.
     void setPanelImage(Ref<GameImage> image) { panelImage = std::move(image); }
     ColorLayer& getDimmingLayer() const { return *dimmingLayer; }
+
+    /// Open from the input that starts a turn to the turn's save, so that the file takes the whole turn at once.
+    TurnWrite turnWrite;
 
 private:
     BaseButton* findButtonAt(const Touch& touch) const;

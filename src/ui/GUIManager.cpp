@@ -29,7 +29,7 @@ void GUIManager::addToListGui(BaseGUI& screen) {
 void GUIManager::removeFromListGui(BaseGUI& screen) {
     std::erase(listGui, &screen);
     if (screen.isShown())
-        screen.settle(Leave::Closed);
+        screen.settleAndWrite(Leave::Closed);
     screen.hideGUI();
 }
 
@@ -42,7 +42,7 @@ void GUIManager::settleAll(Leave reason) const {
     // A screen that settles may open or close others above it.
     const std::vector<BaseGUI*> stack = listGui;
     for (auto screen = stack.rbegin(); screen != stack.rend(); ++screen)
-        (*screen)->settle(reason);
+        (*screen)->settleAndWrite(reason);
 }
 
 } // namespace kavrin
