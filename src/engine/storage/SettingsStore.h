@@ -11,7 +11,8 @@
 namespace engine {
 
 /// Values that outlive a run, kept as one flat JSON object in "settings.json". Flags and numbers read as one another;
-/// a value of any other wrong type, or a number that does not fit, reads as the fallback.
+/// a value of any other wrong type, a number that does not fit, or a value that does not read at all, reads as the
+/// fallback.
 ///
 /// The file is written on a thread of its own, so that no frame waits for the disk. Main thread only.
 class SettingsStore {
@@ -26,8 +27,9 @@ public:
     ~SettingsStore();
 
     /// Takes over the values kept in the folder, which is made if need be; until then the store lives in memory only.
-    /// The values of the folder before are flushed and written first. A file that cannot be read is set aside as
-    /// "settings.json.bad".
+    /// The values of the folder before are flushed and written first. A file that is not a JSON object is set aside as
+    /// "settings.json.bad"; of one whose members do not all read, such as a number that no double holds, the others
+    /// are kept, and the next flush writes the file anew without them.
     void open(const std::string& folder);
 
     /// Whether a write waits for the disk. Without it a write survives a kill, but not a power cut.

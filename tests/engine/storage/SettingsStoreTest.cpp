@@ -1,5 +1,7 @@
 #include "engine/storage/SettingsStore.h"
 
+#include "engine/files/JsonDocument.h"
+
 #include "support/SlowDisk.h"
 #include "support/TempFolder.h"
 
@@ -121,9 +123,55 @@ TEST_F(SettingsStoreTest, FlagsAndNumbersConvertAndAllElseFallsBack) {
     EXPECT_EQ(store.getString("zero", "fallback"), "fallback");
 }
 
+TEST_F(SettingsStoreTest, AValueThatDoesNotReadFallsBackAndTheRestIsKept) {
+    const std::pair<std::string, std::string> damaged[] = {
+        {"timePlay", "1e400"},
+        {"low", "-1e400"},
+        {"digits", std::string(400, '9')},
+        {"lone", R"("\ud800")"},
+        {"reversed", R"("\udc00\ud800")"},
+        {"escape", R"("\q")"},
+        {"shortHex", R"("\u12g4")"},
+        {"control", "\"a\tb\""},
+        {"word", "tru"},
+        {"nan", "NaN"},
+    };
+    // Each damaged value has good ones beside it, and one ends the file.
+    std::string json = R"({"\ud800key": 5, "name": "An\u00e9\ud83d\ude00", "music": false, "part": 2.5,)"
+                       R"( "list": [1e400],)";
+    for (int kept = 0; const auto& [key, value] : damaged) {
+        json += fmt::format("\n\"kept{0}\": {0}, \"{1}\": {2},", kept, key, value);
+        ++kept;
+    }
+    json += R"( "last": 1e999})";
+    openOn(json);
+
+    for (const auto& [key, value] : damaged)
+        EXPECT_FALSE(store.contains(key)) << key;
+    EXPECT_EQ(store.getFloat("timePlay", 3), 3);
+    for (int kept = 0; kept < std::ssize(damaged); ++kept)
+        EXPECT_EQ(store.getInt(fmt::format("kept{}", kept)), kept);
+    EXPECT_EQ(store.getString("name"), "An\u00e9\U0001F600");
+    EXPECT_FALSE(store.getBool("music", true));
+    EXPECT_EQ(store.getFloat("part"), 2.5f);
+    EXPECT_EQ(store.getValues().size(), std::size(damaged) + 3);
+    EXPECT_FALSE(std::filesystem::exists(folder.pathOf("settings.json.bad")));
+
+    // The next flush writes the file anew without them, though nothing changed.
+    const SettingsStore::Values read = store.getValues();
+    store.flush();
+    EXPECT_TRUE(store.waitForDisk());
+    const JsonDocument written(folder.read("settings.json"));
+    ASSERT_TRUE(written.IsObject());
+    EXPECT_EQ(written.MemberCount(), read.size());
+    store.open(folder.getPath());
+    EXPECT_EQ(store.getValues(), read);
+}
+
 TEST_F(SettingsStoreTest, AnUnreadableFileIsSetAside) {
-    for (const std::string& json :
-         std::vector<std::string>{"", R"({"score": 1)", "[1]", "\xFF\xFE", std::string(500'000, '[')}) {
+    for (const std::string& json : std::vector<std::string>{
+             "", R"({"score": 1)", "[1]", "\xFF\xFE", std::string(500'000, '['), R"({"score": 1e400)",
+             R"({"a": "\ud800})", R"({"a": 1e400,})", R"({"a" 1e400})", R"({"a": 1e400} {})", R"({"a": [1e400})"}) {
         openOn(json);
         EXPECT_TRUE(store.getValues().empty());
         store.setInt("score", 2);
