@@ -16,6 +16,7 @@ void MainScene::run() {
 
 void MainScene::onFrame(float dt) {
     game->update(dt);
+    saveWarning.update();
 }
 
 } // namespace kavrin

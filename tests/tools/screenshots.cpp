@@ -7,6 +7,7 @@
 #include "core/Keys.h"
 #include "core/Localization.h"
 #include "engine/base/Log.h"
+#include "engine/storage/SettingsStore.h"
 #include "menus/GUILobby.h"
 #include "menus/GUIRemoveApp.h"
 #include "menus/HttpRequestHandler.h"
@@ -140,6 +141,12 @@ void takeMenus(const Album& album, int language) {
         take(("toast-" + std::string(key)).c_str(), kSettleTime / 2);
         player.wait(2 * kSettleTime);
     }
+    settings().setDisk([](const std::string& /*path*/, std::string_view /*bytes*/, bool /*sync*/) {
+        return std::make_error_code(std::errc::no_space_on_device);
+    });
+    store(keys::timePlay, load(keys::timePlay) + 1);
+    flushSettingsToDisk();
+    take("toast-CANNOT_SAVE", kSettleTime / 2);
 
     player.restart();
     goToMiniGames(player);

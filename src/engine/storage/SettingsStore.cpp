@@ -257,11 +257,17 @@ public:
         return failing;
     }
 
+    WriteHealth getHealth() {
+        const std::lock_guard lock(mutex);
+        return health;
+    }
+
     /// The next flush then writes only if something changed.
     void forgetFailure() {
         isFailingOnceIdle();
         const std::lock_guard lock(mutex);
         failing = false;
+        health.error.clear();
     }
 
     void setDisk(Disk newDisk) {
@@ -290,6 +296,9 @@ private:
             job.reset();
 
             lock.lock();
+            if (error && !failing)
+                ++health.failures;
+            health.error = error;
             failing = static_cast<bool>(error);
             busy = false;
             if (!pending)
@@ -304,6 +313,7 @@ private:
     std::optional<Job> pending;
     bool busy = false;
     bool failing = false;
+    WriteHealth health;
     bool stopping = false;
     std::thread thread;
 };
@@ -427,6 +437,10 @@ std::error_code SettingsStore::replaceFile(const std::string& path, std::string_
     const std::error_code error = lastError();
     unlink(temporary.c_str());
     return error;
+}
+
+SettingsStore::WriteHealth SettingsStore::getWriteHealth() const {
+    return writer->getHealth();
 }
 
 void SettingsStore::setDisk(Disk disk) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -54,6 +55,16 @@ public:
     void flush();
     /// Waits until every flush so far is written or has failed, and tells whether the file holds the last.
     bool waitForDisk();
+
+    /// How the writing fares, for whoever tells the player.
+    struct WriteHealth {
+        /// Why the last write failed; empty since one succeeded, and after `open`.
+        std::error_code error;
+        /// One more each time the writes begin to fail: at a failure after a success, or after `open`.
+        std::uint64_t failures = 0;
+    };
+    /// Never waits for a write under way.
+    WriteHealth getWriteHealth() const;
 
     /// Holds every flush back until the last hold is released, which then flushes once if any was asked for, so that
     /// values stored in pieces reach the file in one write. A write in between, or a kill, leaves the file as it was
