@@ -98,10 +98,9 @@ void GUILevelLine::update(float dt) {
         panel->warnOfLastSeconds();
         return;
     }
-    // A move made in time counts: it may still win the level, or fill the board.
+    // The run ends first: a turn still under way then settles as usual, but its removal scores nothing.
+    doEndGame();
     settleTurn();
-    if (!getCycle().isOver())
-        doEndGame();
 }
 
 // Input
