@@ -56,7 +56,7 @@ void BallScreen::assemble(Parts built) {
     if (parts.banner)
         addChild(parts.banner, 2);
     TurnCycle::Listener& listener = *this;
-    cycle.emplace(*parts.board, *parts.view, listener);
+    cycle.emplace(*parts.board, *parts.view, listener, turnWrite);
 }
 
 void BallScreen::slideInOnShow(std::initializer_list<std::pair<ButtonId, float>> waits) {
@@ -170,12 +170,15 @@ void BallScreen::askNewGame() {
         localizedString("START_NEW_GAME"), [this] { okNewGame(); }, false);
 }
 
+// The game given up and the one dealt reach the file together.
 void BallScreen::okNewGame() {
-    settleTurn(true);
-    if (score > traits.adScore)
-        JNIUtils::showAdsFull();
-    abandonGame();
-    newGame();
+    cycle->writeAsOne([this] {
+        settleTurn(true);
+        if (score > traits.adScore)
+            JNIUtils::showAdsFull();
+        abandonGame();
+        newGame();
+    });
 }
 
 void BallScreen::openSlots() {

@@ -3,6 +3,7 @@
 #include "ballgame/screens/GUILoading.h"
 #include "ballgame/screens/GUISave.h"
 #include "core/Navigation.h"
+#include "engine/storage/SettingsStore.h"
 #include "menus/GUILobby.h"
 #include "menus/GUITop.h"
 
@@ -202,6 +203,7 @@ TEST_P(NewGameInMidTurn, ScoresTheTurnFirst) {
     player.wait(kRestTime);
     EXPECT_EQ(screen->getScore(), 0);
     EXPECT_FALSE(player.isOnTop<GUIResult>());
+    EXPECT_FALSE(engine::settings().isHeld());
 }
 
 INSTANTIATE_TEST_SUITE_P(, NewGameInMidTurn,
