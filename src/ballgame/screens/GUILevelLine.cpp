@@ -160,7 +160,8 @@ void GUILevelLine::updateScore(int value) {
 void GUILevelLine::completeLevel() {
     getCycle().finish(GameState::LevelComplete);
     getParts().banner->announce("levelComplete.png", strip.centre() - Vec2{0, strip.width / 2});
-    GameSound::playLevelUp();
+    if (!isQuiet())
+        GameSound::playLevelUp();
     runAction(after(ComboBanner::kShowTime, [this] { LevelRun::isOnLastLevel() ? doEndGame() : showNextLevel(); }));
 }
 
