@@ -59,11 +59,7 @@ BallRecord BallRecord::block() {
 }
 
 void BallRecord::offerBest(int points) {
-    if (points <= getBest())
-        return;
-    *best.value = points;
-    store(best.key, points);
-    flushSettings();
+    *best.value = std::max(points, getBest());
 }
 
 void BallRecord::hold(std::span<const int> cells, int points) {
@@ -92,9 +88,11 @@ void BallRecord::drop() {
     commit();
 }
 
+// The best goes with the game that reached it, so that no write holds one without the other.
 void BallRecord::commit() {
     for (const BoolKey& key : playing.keys)
         store(key, isPlaying());
+    store(best.key, getBest());
     flushSettings();
 }
 

@@ -26,7 +26,7 @@ public:
     int getScore() const { return *score.value; }
     int getBest() const { return *best.value; }
 
-    /// Stores a score that beats the best.
+    /// Takes a score that beats the best, in memory: it is stored with the game, by the next save or drop.
     void offerBest(int points);
     /// Takes a game in memory only.
     void hold(std::span<const int> cells, int points);

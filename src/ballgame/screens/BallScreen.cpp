@@ -56,7 +56,7 @@ void BallScreen::assemble(Parts built) {
     if (parts.banner)
         addChild(parts.banner, 2);
     TurnCycle::Listener& listener = *this;
-    cycle.emplace(*parts.board, *parts.view, listener);
+    cycle.emplace(*parts.board, *parts.view, listener, turnWrite);
 }
 
 void BallScreen::slideInOnShow(std::initializer_list<std::pair<ButtonId, float>> waits) {
@@ -154,14 +154,16 @@ void BallScreen::onBackKey() {
 }
 
 void BallScreen::settle(Leave reason) {
-    settleTurn(reason != Leave::Background);
+    settleTurn(reason != Leave::Background, true);
     saveOnLeave();
 }
 
-void BallScreen::settleTurn(bool leave) {
+void BallScreen::settleTurn(bool leave, bool silent) {
     const bool wasLeaving = std::exchange(leaving, leaving || leave);
+    const bool wasQuiet = std::exchange(quiet, quiet || silent);
     cycle->settle();
     leaving = wasLeaving;
+    quiet = wasQuiet;
 }
 
 // The turn goes on behind the question.
@@ -170,12 +172,15 @@ void BallScreen::askNewGame() {
         localizedString("START_NEW_GAME"), [this] { okNewGame(); }, false);
 }
 
+// The game given up and the one dealt reach the file together.
 void BallScreen::okNewGame() {
-    settleTurn(true);
-    if (score > traits.adScore)
-        JNIUtils::showAdsFull();
-    abandonGame();
-    newGame();
+    cycle->writeAsOne([this] {
+        settleTurn(true);
+        if (score > traits.adScore)
+            JNIUtils::showAdsFull();
+        abandonGame();
+        newGame();
+    });
 }
 
 void BallScreen::openSlots() {
@@ -207,7 +212,8 @@ void BallScreen::onMoveStarted() {
 void BallScreen::onBallsEaten(std::span<const PlacedCode> eaten) {
     const auto balls = static_cast<int>(eaten.size());
     const int points = eatScore(balls);
-    playEatSound(balls);
+    if (!quiet)
+        playEatSound(balls);
     checkIsNewBest(points);
     updateScore(std::min(score + points, kLargestCount));
     showPoints(*pointsText, points, eaten);
@@ -232,7 +238,8 @@ void BallScreen::checkIsNewBest(int points) {
         return;
     newBestShown = true;
     parts.newBest->play();
-    GameSound::playWin();
+    if (!quiet)
+        GameSound::playWin();
 }
 
 void BallScreen::updateScore(int value) {

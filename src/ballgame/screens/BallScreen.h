@@ -81,8 +81,10 @@ protected:
     void onButtonRelease(int id, const Touch& touch) override;
     void onBackKey() override;
     /// Plays out at once what is left of the turn under way; every way that ends a turn early calls it first. While
-    /// the player leaves, a game that it ends shows no result.
-    void settleTurn(bool leaving = false);
+    /// the player leaves, a game that it ends shows no result; a silent one plays no sound, as when the screen is left.
+    void settleTurn(bool leaving = false, bool silent = false);
+    /// A turn is being played out for a leave, and makes no sound.
+    bool isQuiet() const { return quiet; }
     void askNewGame();
     /// The player has chosen to start over.
     virtual void abandonGame() { record.drop(); }
@@ -129,6 +131,7 @@ private:
     bool newBestShown = true;
     /// The turn is being played out for a leave.
     bool leaving = false;
+    bool quiet = false;
 };
 
 } // namespace kavrin

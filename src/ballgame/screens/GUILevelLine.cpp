@@ -98,10 +98,9 @@ void GUILevelLine::update(float dt) {
         panel->warnOfLastSeconds();
         return;
     }
-    // A move made in time counts: it may still win the level, or fill the board.
+    // The run ends first: a turn still under way then settles as usual, but its removal scores nothing.
+    doEndGame();
     settleTurn();
-    if (!getCycle().isOver())
-        doEndGame();
 }
 
 // Input
@@ -161,7 +160,8 @@ void GUILevelLine::updateScore(int value) {
 void GUILevelLine::completeLevel() {
     getCycle().finish(GameState::LevelComplete);
     getParts().banner->announce("levelComplete.png", strip.centre() - Vec2{0, strip.width / 2});
-    GameSound::playLevelUp();
+    if (!isQuiet())
+        GameSound::playLevelUp();
     runAction(after(ComboBanner::kShowTime, [this] { LevelRun::isOnLastLevel() ? doEndGame() : showNextLevel(); }));
 }
 

@@ -57,7 +57,7 @@ void GUILoading::saveOnLeave() {
 }
 
 void GUILoading::switchToClassicLook() {
-    settleTurn(true);
+    settleTurn(true, true);
     getRecord().hold(board.getCells(), getScore());
     game->typeBallNew = 0;
     store(keys::typeBallNew, game->typeBallNew);

@@ -15,14 +15,16 @@ constexpr std::string_view kGrowthStep = "growth";
 
 } // namespace
 
-TurnCycle::TurnCycle(BoardData& board, BoardView& view, Listener& listener)
-    : board(board), view(view), listener(listener), turn(board) {}
+TurnCycle::TurnCycle(BoardData& board, BoardView& view, Listener& listener, TurnWrite& write)
+    : board(board), view(view), listener(listener), write(write), turn(board) {}
 
 // Start and end
 
 void TurnCycle::start() {
     gameState = GameState::Idle;
-    settling = false;
+    // A turn dropped unplayed has stored nothing: its write holds no piece of it.
+    if (std::exchange(settling, false))
+        closeWrite();
     waiting = Wait::None;
     selected.reset();
     setUndoReady(false);
@@ -110,6 +112,7 @@ void TurnCycle::moveTo(PointGame cell) {
         listener.onMoveRefused();
         return;
     }
+    write.open();
     gameState = GameState::Moving;
     settling = true;
     selected.reset();
@@ -129,6 +132,7 @@ void TurnCycle::moveTo(PointGame cell) {
 void TurnCycle::autoBiggerBall() {
     if (settling || isOver())
         return;
+    write.open();
     settling = true;
     setUndoReady(false);
     turn.pass();
@@ -170,6 +174,7 @@ void TurnCycle::checkAfterMove2() {
     keepSelection();
     listener.savePreference();
     checkEndGame();
+    closeWrite();
 }
 
 void TurnCycle::checkEatPoint() {
@@ -193,6 +198,11 @@ bool TurnCycle::undo() {
     redraw();
     setUndoReady(false);
     return true;
+}
+
+void TurnCycle::closeWrite() {
+    if (!settling && steps == 0)
+        write.close();
 }
 
 void TurnCycle::setUndoReady(bool ready) {

@@ -3,11 +3,16 @@
 #include "ballgame/board/LineTurn.h"
 #include "ballgame/screens/GameState.h"
 #include "ballgame/sprites/BoardView.h"
+#include "core/Key.h"
+
+#include <utility>
 
 namespace kavrin {
 
 /// The turn of every line ball mode: select, move, grow, remove, score, save, and test for the end. It plays the rules
-/// on the board, has the view show them, and tells its screen. One turn runs at a time.
+/// on the board, has the view show them, and tells its screen. One turn runs at a time, and reaches the file in one
+/// write: the move or the growth that begins it opens the write, and it closes once the turn is saved and tested for
+/// its end.
 class TurnCycle {
 public:
     /// What a screen adds to the turn, in the order it is asked.
@@ -27,7 +32,7 @@ public:
         virtual void onBoardFull() = 0;
     };
 
-    TurnCycle(BoardData& board, BoardView& view, Listener& listener);
+    TurnCycle(BoardData& board, BoardView& view, Listener& listener, TurnWrite& write);
 
     /// Begins on the board as it stands. Nothing that is left of an earlier turn runs any more.
     void start();
@@ -41,6 +46,16 @@ public:
     void settle();
     /// A move or a growth is waiting on the view's time.
     bool isWaiting() const { return waiting != Wait::None; }
+    /// Runs a step that stores in pieces, such as giving up a game and dealing the next, as one write, together with
+    /// any turn that it begins.
+    template <class Step>
+    void writeAsOne(Step&& step) {
+        write.open();
+        ++steps;
+        std::forward<Step>(step)();
+        --steps;
+        closeWrite();
+    }
 
     GameState getState() const { return gameState; }
     bool takesTouches() const { return gameState == GameState::Idle || gameState == GameState::Selected; }
@@ -68,10 +83,13 @@ private:
     void checkAfterMove2();
     void checkEatPoint();
     void setUndoReady(bool ready);
+    /// Lets the write through, unless a turn or a step is under way: then its end does.
+    void closeWrite();
 
     BoardData& board;
     BoardView& view;
     Listener& listener;
+    TurnWrite& write;
     LineTurn turn;
 
     GameState gameState = GameState::Idle;
@@ -80,6 +98,8 @@ private:
     /// What the turn under way waits for; `settle` plays it at once.
     enum class Wait { None, Move, Growth };
     Wait waiting = Wait::None;
+    /// Steps of `writeAsOne` under way.
+    int steps = 0;
     std::optional<PointGame> selected;
     PointGame target;
     std::vector<int> undoBoard;

@@ -85,29 +85,23 @@ TEST_F(LevelScreen, TheClockResumesTicksItsLastSecondsAndEndsTheRun) {
     EXPECT_EQ(player.countJavaCalls("showAdsFull()"), 1);
 }
 
-TEST_F(LevelScreen, AMoveMadeBeforeTheTimeOutCountsAndMayStillWinTheLevel) {
-    for (const int startScore : {0, 38}) {
-        SCOPED_TRACE(startScore);
-        const bool wins = startScore + 3 >= game->levelTable[0].targetScore;
-        resumeLevel(0, startScore, 45);
-        player.javaCalls.clear();
-        tap(kLineMove.from);
-        player.waitUntil([] { return game->saveTime > 49.95f; });
-        tap(kLineMove.to);
-        ASSERT_EQ(screen->getBoard().codeAt(kLineMove.to), 1);
-        player.step(1);
-        EXPECT_EQ(screen->getScore(), startScore + 3) << "the time-out plays the turn out first";
-        EXPECT_EQ(load(keys::highscoreLevel), startScore + 3);
-        EXPECT_EQ(screen->getState(), wins ? GameState::LevelComplete : GameState::Ended);
-        EXPECT_EQ(player.countJavaCalls("sendEvent(complete_level, 0)"), wins ? 0 : 1);
-        if (wins) {
-            ASSERT_TRUE(player.waitForScreen<GUIDialog>(kPraiseTime));
-            EXPECT_EQ(load(keys::currentLevel), 1);
-        } else {
-            EXPECT_TRUE(player.isOnTop<GUIResult>());
-            EXPECT_EQ(load(keys::currentLevel), -1);
-        }
-    }
+TEST_F(LevelScreen, ATurnThatSettlesAfterTheTimeOutScoresNothing) {
+    resumeLevel(0, 38, 45);
+    player.javaCalls.clear();
+    tap(kLineMove.from);
+    player.waitUntil([] { return game->saveTime > 49.95f; });
+    tap(kLineMove.to);
+    ASSERT_EQ(screen->getBoard().codeAt(kLineMove.to), 1);
+    player.wait(4);
+    EXPECT_TRUE(player.isOnTop<GUIResult>());
+    EXPECT_EQ(screen->getState(), GameState::Ended);
+    EXPECT_EQ(screen->getScore(), 38);
+    EXPECT_EQ(load(keys::highscoreLevel), 38);
+    EXPECT_EQ(load(keys::currentLevel), -1);
+    EXPECT_EQ(player.countJavaCalls("sendEvent(complete_level, 0)"), 1);
+    // The turn has settled all the same: its line is gone, on the board and in the file.
+    EXPECT_EQ(count(isBallCode), 1);
+    EXPECT_EQ(load(keys::dataLevel), joinInts(cells()));
 }
 
 } // namespace

@@ -3,8 +3,11 @@
 #include "ballgame/screens/GUILoading.h"
 #include "ballgame/screens/GUISave.h"
 #include "core/Navigation.h"
+#include "engine/storage/SettingsStore.h"
 #include "menus/GUILobby.h"
 #include "menus/GUITop.h"
+
+#include <algorithm>
 
 namespace kavrin {
 
@@ -106,6 +109,13 @@ protected:
 
     bool hasUndo() const { return mode.entry != LobbyMode::Block; }
 
+    /// The sounds of a line and of a best passed.
+    int countTurnSounds() const {
+        return static_cast<int>(std::ranges::count_if(player.sounds, [](const std::string& sound) {
+            return sound.starts_with("quarnel_sfx_scorebin_") || sound == "Win";
+        }));
+    }
+
     static constexpr int kStartScore = 10;
 };
 
@@ -123,14 +133,18 @@ TEST_P(TurnCutShort, SettlesTheTurnAsIfItHadPlayedOut) {
     const Outcome played = outcome();
     ASSERT_FALSE(played.lineLeft);
     ASSERT_GT(played.score, kStartScore);
-    const int scoreSounds = player.countSounds("quarnel_sfx_scorebin_2") + player.countSounds("quarnel_sfx_scorebin_3");
-    EXPECT_EQ(scoreSounds, 1);
+    EXPECT_EQ(countTurnSounds(), 2) << "the line's and the new best's";
 
     for (int frames = 0; frames <= turnFrames; ++frames) {
         SCOPED_TRACE(frames);
         begin();
         player.step(frames);
+        player.sounds.clear();
         cutShort();
+        // Back's key comes in a frame of its own, which may play the turn's last step first.
+        if (frames + (cut() == Cut::Back ? 1 : 0) < turnFrames) {
+            EXPECT_EQ(countTurnSounds(), 0) << "a turn played out as the screen is left is silent";
+        }
         if (cut() != Cut::Background) {
             EXPECT_EQ(load(mode.score), played.score);
             EXPECT_FALSE(load(mode.data).empty());
@@ -202,6 +216,7 @@ TEST_P(NewGameInMidTurn, ScoresTheTurnFirst) {
     player.wait(kRestTime);
     EXPECT_EQ(screen->getScore(), 0);
     EXPECT_FALSE(player.isOnTop<GUIResult>());
+    EXPECT_FALSE(engine::settings().isHeld());
 }
 
 INSTANTIATE_TEST_SUITE_P(, NewGameInMidTurn,
