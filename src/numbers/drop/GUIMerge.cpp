@@ -94,6 +94,9 @@ void GUIMerge::showEffect() {
 }
 
 void GUIMerge::newGame() {
+    // The board, the flags and the score of the new game reach the file together.
+    TurnWrite start;
+    start.open();
     newNumberOverlay->dismiss();
     score = board->newGame() ? load(keys::saveScoreMerge) : 0;
     updateScoreSum();

@@ -119,6 +119,7 @@ void GroupCenter::genBall() {
     if (!current->isVisible())
         bringNextNumber();
     saveGame();
+    screen.endTurn();
 }
 
 void GroupCenter::bringNextNumber() {
@@ -156,6 +157,7 @@ void GroupCenter::sink() {
     const auto cell = checkEndGame(static_cast<int>(current->getPositionX() / cellSize));
     if (!cell || current->getPositionY() >= centreOf(*cell).y + kSinkPerFrame)
         return;
+    screen.beginTurn();
     land(*cell, 0);
     checkEatAfterFall();
 }
@@ -176,6 +178,7 @@ void GroupCenter::doDropBall(Vec2 point) {
         return;
 
     current->setPositionX(centreOf(*touched).x);
+    screen.beginTurn();
     const auto cell = checkEndGame(column);
     if (!cell)
         return;
@@ -263,7 +266,7 @@ std::optional<PointGame> GroupCenter::checkEndGame(int overColumn) {
         if (tile->isHoldingNumber())
             tile->effectEndGame();
     store(keys::saveScoreMerge, 0);
-    flushSettings();
+    screen.endTurn();
 
     // The tail of a chain would score, and so store the lost game as one to resume.
     stopSteps();

@@ -154,6 +154,7 @@ void BoardPop::pop(PointGame cell) {
     const std::vector<PointGame> group = boardData.updatePoint(cell);
     if (group.empty())
         return;
+    screen.beginTurn();
 
     std::size_t longest = 0;
     for (const PointGame member : group) {
@@ -172,6 +173,7 @@ void BoardPop::pop(PointGame cell) {
 }
 
 void BoardPop::effectBomb(PointGame cell) {
+    screen.beginTurn();
     state = PopBoardState::BombFired;
     boardData.empty(cell);
     for (const auto& tile : tiles)
@@ -225,13 +227,15 @@ void BoardPop::callbackGenNew() {
     state = PopBoardState::Normal;
     if (boardData.checkNoMove()) {
         GameSound::playFail();
-        if (screen.getNumBomb() < 1) {
+        if (screen.getNumBomb() < 1)
             loseGame();
-            return;
-        }
-        promptForBomb();
+        else
+            promptForBomb();
     }
-    saveGame();
+    // A lost game is not saved.
+    if (state != PopBoardState::GameOver)
+        saveGame();
+    screen.endTurn();
 }
 
 // No move left
@@ -254,7 +258,6 @@ void BoardPop::loseGame() {
     for (const PointGame cell : boardData.usedCells())
         tileAt(cell).effectEndGame();
     store(keys::saveScorePop, 0);
-    flushSettings();
     JNIUtils::sendEvent("number_" + GameUtility::toString(boardData.getMaxNum()), "1");
     runStep(kJitterTime, [this] { callbackEffectEndGame(); });
 }

@@ -128,6 +128,9 @@ void GUIPop::showEffect() {
 }
 
 void GUIPop::newGame() {
+    // The score, the bombs and the board of the new game reach the file together.
+    TurnWrite start;
+    start.open();
     score = RunningScore(load(keys::saveScorePop));
     numBomb = score.get() > 0 ? load(keys::numBomb) : 1;
     mana = {};

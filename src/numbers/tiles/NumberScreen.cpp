@@ -44,6 +44,11 @@ void NumberScreen::showNewNumber(int number, Vec2 position, float scale) {
     newNumberOverlay->showNewNumber(number, position, scale);
 }
 
+void NumberScreen::endTurn() {
+    flushSettings();
+    turnWrite.close();
+}
+
 void NumberScreen::onButtonRelease(int id, const Touch& /*touch*/) {
     GameSound::playClick();
     if (id == static_cast<int>(Button::Back))

@@ -16,6 +16,11 @@ public:
 
     void showNewNumber(int number, Vec2 position, float scale);
 
+    /// The board calls this at the input that starts a turn: from then on what the turn stores stays off the disk.
+    void beginTurn() { turnWrite.open(); }
+    /// And this once the turn is stored whole, score, best and board: it reaches the file in one write.
+    void endTurn();
+
 protected:
     using Easing = Action (*)(Action);
 

@@ -105,6 +105,9 @@ float GUIGameTwenty::addTimerBar() {
 // Start
 
 void GUIGameTwenty::showGui() {
+    // What the start stores, the tutorial's flag or a best that the saved game holds, reaches the file together.
+    TurnWrite start;
+    start.open();
     GUIManager::getInstance().showGui(*this);
     if (game->firstTimeTwenty)
         doTutorial();
@@ -115,6 +118,8 @@ void GUIGameTwenty::showGui() {
 }
 
 void GUIGameTwenty::newGame() {
+    TurnWrite start;
+    start.open();
     tutorial->stop();
     rules->newGame();
     newBestShown = false;
@@ -150,6 +155,9 @@ void GUIGameTwenty::showStart() {
 // Input
 
 bool GUIGameTwenty::onTouchBegan(const Touch& touch) {
+    // A turn runs from the touch until every tile that it sets moving has come to rest.
+    if (rules->getPhase() == TwentyPhase::Playing)
+        turnWrite.open();
     rules->pickUp(touch.location);
     board->refresh();
     return BaseGUI::onTouchBegan(touch);
@@ -188,6 +196,8 @@ void GUIGameTwenty::onButtonRelease(int id, const Touch& /*touch*/) {
     case Button::Leaderboard:
         return JNIUtils::submitScore(game->highscoreTwenty, kLeaderboard);
     case Button::Ok:
+        // The turn that reached the threshold goes on with the clearing.
+        turnWrite.open();
         return panel->hideNewNumber(topBadge->getPosition(), [this] { showNextNumber(); });
     case Button::Download:
         return JNIUtils::openApp(build::kTwentyPackageId);
@@ -214,6 +224,8 @@ void GUIGameTwenty::settle(Leave reason) {
 void GUIGameTwenty::update(float dt) {
     game->interstitialTimer += dt;
     rules->update(dt);
+    if (turnWrite.isOpen() && rules->isAtRest())
+        saveGame();
     board->refresh();
     board->updateCoins(dt);
     timerBar->setWidth(rules->getTimeLeft() * getContentSize().width);
@@ -271,6 +283,7 @@ void GUIGameTwenty::onGameOver() {
     panel->dismiss();
     board->effectEndGame();
     TwentySave::erase();
+    turnWrite.close();
     runAction(after(kEndShakeTime, [this] { callbackEffectEndGame(); }));
     JNIUtils::sendEvent("max_number", GameUtility::toString(rules->getMaxNumber()));
 }
@@ -309,11 +322,15 @@ void GUIGameTwenty::updateScoreSum() {
     bestPanel->setValue(game->highscoreSumTwenty);
 }
 
-void GUIGameTwenty::saveGame() const {
+void GUIGameTwenty::saveGame() {
     if (const auto save = rules->toSave())
         save->write();
     else
         TwentySave::erase();
+    // While a tile is held or falls it may still score, so the turn's write waits until the game comes to rest and
+    // is saved again.
+    if (rules->isAtRest())
+        turnWrite.close();
 }
 
 } // namespace kavrin

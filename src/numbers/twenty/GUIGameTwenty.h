@@ -65,7 +65,8 @@ private:
     /// Stores the highest number reached, the moment it passes the best.
     void keepBestMaximum();
     void updateScoreSum();
-    void saveGame() const;
+    /// Ends the turn once the game is at rest.
+    void saveGame();
 
     std::optional<TwentyRules> rules;
     bool newBestShown = false;

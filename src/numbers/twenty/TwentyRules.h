@@ -36,6 +36,8 @@ public:
     std::optional<TwentySave> toSave() const;
 
     TwentyPhase getPhase() const { return phase; }
+    /// Nothing is held or falls, and play goes on.
+    bool isAtRest() const { return phase == TwentyPhase::Playing && !held && freeTiles.empty(); }
     const TwentyStack& getStack() const { return stack; }
     const std::optional<FreeTile>& getHeldTile() const { return held; }
     std::span<const FreeTile> getFallingTiles() const { return freeTiles; }
