@@ -32,12 +32,12 @@ void NewNumberOverlay::showNewNumber(int number, Vec2 position, float scale) {
     okButton->setScale(1);
     okButton->setOpacity(0);
     okButton->runAction(sequence(delay(kOkWait), fadeIn(kFadeTime)));
-    adClock->runAction(after(kOkWait, [number] { callbackShowNew(number); }));
+    adClock->runAction(after(kOkWait, [this] { callbackShowNew(); }));
     onOpen(number);
 }
 
-void NewNumberOverlay::callbackShowNew(int number) {
-    if (number % 2 == 0)
+void NewNumberOverlay::callbackShowNew() const {
+    if (numberTile.getNumber() % 2 == 0)
         JNIUtils::showAdsFull();
 }
 

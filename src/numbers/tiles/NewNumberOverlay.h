@@ -25,8 +25,8 @@ protected:
     Ref<Button> okButton;
 
 private:
-    /// The advertisement after an even number.
-    static void callbackShowNew(int number);
+    /// An advertisement when the big tile shows an even number, which may be that of a later celebration by now.
+    void callbackShowNew() const;
     void close();
 
     NumberTile& numberTile;

@@ -255,20 +255,18 @@ TEST_F(PopGame, ANumberReachedWhileACelebrationFadesGetsItsOwn) {
     EXPECT_EQ(board().getContentSize().width, 7 * 80);
 }
 
-TEST_F(PopGame, TheNextCelebrationKeepsTheAdOfOneClosedEarly) {
-    resume({{{11, 11, 12, 12}, {1, 2, 3, 4}, {1}}, 11});
+TEST_F(PopGame, TheAdCheckOfACelebrationClosedEarlyRunsOnTheNumberShownThen) {
+    resume({{{10, 10, 11, 11}, {1, 2, 3, 4}, {1}}, 10});
     tap(board(), {0, 0});
     ASSERT_TRUE(player->waitUntil([this] { return player->showsPicture("border.png"); }, 1));
     tapHiddenOk();
     ASSERT_TRUE(player->waitUntil([] { return board().isReady(); }, 1));
     play({2, 0});
     player->wait(1.5f);
-    ASSERT_TRUE(player->showsText("You have just unlocked number 13"));
+    ASSERT_TRUE(player->showsText("You have just unlocked number 12"));
     EXPECT_EQ(countAds(), 0);
-    player->wait(1);
-    EXPECT_EQ(countAds(), 1) << "for the 12";
     player->wait(4);
-    EXPECT_EQ(countAds(), 1);
+    EXPECT_EQ(countAds(), 2) << "the check for the 11 finds the 12";
 }
 
 TEST_F(PopGame, ANewBestIsCelebratedOnceAndNotInAFirstGame) {
