@@ -30,7 +30,10 @@ TwentyTutorial::TwentyTutorial(const TwentyGeometry& geometry, std::function<voi
       text(add<LabelBM>("", FontType::Normal80, 0.9f * viewSize().width)) {
     text->setScale(1.3f);
     text->setColor(kTextColor);
-    text->setPosition(viewSize().at(0.5f, 0.6f));
+    // In the middle of the empty rows above the demonstration's tiles, however tall the view.
+    const Rect area = geometry.getBoard();
+    const float tiles = static_cast<float>(getBoard().rows.size()) * geometry.WIDTH_SQUARE;
+    text->setPosition(area.centre().x, (area.top() + area.y + tiles) / 2);
     stop();
 }
 

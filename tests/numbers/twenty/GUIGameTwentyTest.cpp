@@ -2,6 +2,7 @@
 
 #include "core/GameClient.h"
 #include "core/Keys.h"
+#include "engine/text/Label.h"
 #include "support/MenuRoutes.h"
 #include "support/Tour.h"
 #include "support/TwentySketch.h"
@@ -74,6 +75,37 @@ TEST_F(GUIGameTwentyTest, TutorialPlaysOnceIgnoresTouchesAndLeadsToAGame) {
     player.restart();
     open();
     EXPECT_EQ(rules().getPhase(), TwentyPhase::Playing);
+}
+
+/// The visible label under the node that shows the text.
+const engine::Label* findLabel(const Node& node, std::string_view text) {
+    if (const auto* label = dynamic_cast<const engine::Label*>(&node); label && label->getText() == text)
+        return label;
+    for (const Ref<Node>& child : node.getChildren())
+        if (const engine::Label* found = child->isVisible() ? findLabel(*child, text) : nullptr)
+            return found;
+    return nullptr;
+}
+
+TEST(TwentyTutorial, ItsHintsStandOnTheBoardAboveTheTilesOnEveryShape) {
+    for (const Size window : {Size{480, 800}, Size{480, 1040}, Size{600, 800}}) {
+        SCOPED_TRACE(testing::Message() << window.width << "x" << window.height);
+        Player player({.window = window});
+        playMiniGame(player, MiniGame::Twenty);
+        const TwentyStack& stack = gui<GUIGameTwenty>().getRules().getStack();
+        for (const std::string_view hint : {"Pick up tile, drop it on to tile with the same value",
+                                            "Move another tile out of the way to make a match"}) {
+            ASSERT_TRUE(player.waitUntil([&] { return findLabel(gui<GUIGameTwenty>(), hint); }, 5)) << hint;
+            const engine::Label& label = *findLabel(gui<GUIGameTwenty>(), hint);
+            const Rect box = label.getWorldTransform().apply(Rect::of(label.getContentSize()));
+            const Rect board = stack.getGeometry().getBoard();
+            EXPECT_TRUE(board.contains({box.x, box.y}) && board.contains({box.right(), box.top()})) << hint;
+            for (const PointGame cell : stack.getOccupiedCells()) {
+                const Rect common = box.intersected(stack.boxOf(cell));
+                EXPECT_TRUE(common.width <= 0 || common.height <= 0) << hint << " over " << cell.x << ", " << cell.y;
+            }
+        }
+    }
 }
 
 TEST_F(GUIGameTwentyTest, BackInTheTutorialKeepsItsBoardAsTheGame) {
