@@ -84,10 +84,13 @@ void GUIBomb::showGUI() {
     newGame();
 }
 
+/// The game given up and the new level reach the file together.
 void GUIBomb::startLevel(int level) {
+    turnWrite.open();
     board.setLevel(level);
     BoardDataBomb::discardStoredGame();
     newGame();
+    turnWrite.close();
 }
 
 void GUIBomb::newGame() {
@@ -257,13 +260,18 @@ void GUIBomb::settle(Leave /*reason*/) {
     saveData();
 }
 
-// Turn
+// Turn: a tap that opens cells, or a flag, reaches the file in one write with the best time and the end of the game
+// or of the tutorial that it brings.
 
 void GUIBomb::tap(PointGame cell) {
     if (board.getState(cell) == CellDataState::Flagged || !help->checkCanAction(cell.x, cell.y, HelpType::Open))
         return;
-    if (const std::vector<PointGame> cells = board.getDataFromPoint(cell); !cells.empty())
-        return open(cells);
+    if (const std::vector<PointGame> cells = board.getDataFromPoint(cell); !cells.empty()) {
+        turnWrite.open();
+        open(cells);
+        turnWrite.close();
+        return;
+    }
 
     GameSound::playFail();
     for (const PointGame neighbour : board.getDataNotiFromPoint(cell))
@@ -296,6 +304,7 @@ void GUIBomb::playSoundOpen(int cellCount) {
 }
 
 void GUIBomb::toggleFlag(PointGame cell) {
+    turnWrite.open();
     const bool raising = board.getState(cell) == CellDataState::Closed;
     board.setCell(cell.x, cell.y, raising ? CellDataState::Flagged : CellDataState::Closed);
     boardNode->refresh(cell);
@@ -308,6 +317,7 @@ void GUIBomb::toggleFlag(PointGame cell) {
     finishTurn();
     if (raising && help->isVisible())
         help->advance();
+    turnWrite.close();
 }
 
 void GUIBomb::finishTurn() {

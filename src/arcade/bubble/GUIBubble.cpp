@@ -121,11 +121,12 @@ void GUIBubble::startTutorial() {
     tutorial->start();
 }
 
+/// The tutorial's board goes with it, so that it never comes back as the first real game.
 void GUIBubble::endTutorial() {
     gui<GUIDialog>().showGUI("Are you ready to start?", okTutorialBubble, true);
     game->showHelpBubble = false;
     store(keys::showHelpBubble, false);
-    flushSettings();
+    dropSavedGame();
 }
 
 void GUIBubble::awaitMove() {
@@ -160,6 +161,7 @@ void GUIBubble::touchCell(PointGame cell) {
     case BubbleTouch::Refused:
         return refuseMove();
     case BubbleTouch::Moved:
+        turnWrite.open();
         return doMoveBall();
     }
 }
@@ -220,10 +222,7 @@ void GUIBubble::settle(Leave reason) {
         game->showHelpBubble = false;
         updateScore(rules.getScore());
     }
-    if (game->isPlayingBubble)
-        saveGame();
-    else
-        dropSavedGame();
+    storeGame();
 }
 
 // Turn
@@ -304,9 +303,14 @@ void GUIBubble::callbackAutoScore(PlacedBubble bubble) {
     endTurn();
 }
 
+/// The whole turn reaches the file in one write, so that a kill leaves this turn or the one before.
 void GUIBubble::endTurn() {
     awaitMove();
     tutorial->onTurnEnded();
+    // A tutorial is never resumed.
+    if (rules.getBoard().getLevel() == Level::Normal)
+        storeGame();
+    turnWrite.close();
 }
 
 /// On the board, because the screen itself runs only one chain of actions at a time.
@@ -322,9 +326,23 @@ void GUIBubble::updateScore(int value) {
     if (score <= game->highscoreBubble)
         return;
     game->highscoreBubble = score;
-    store(keys::highscoreBubble, score);
+    storeBest(score);
     flushSettings();
     topBar->showBest(score);
+}
+
+/// A turn that was saved before it was shown in full has stored its best already, which its points shown since must
+/// not lower.
+void GUIBubble::storeBest(int best) {
+    if (best > load(keys::highscoreBubble))
+        store(keys::highscoreBubble, best);
+}
+
+void GUIBubble::storeGame() const {
+    if (game->isPlayingBubble)
+        saveGame();
+    else
+        dropSavedGame();
 }
 
 /// A turn that is still being shown counts in full.
@@ -337,8 +355,7 @@ void GUIBubble::saveGame() const {
         next += GameUtility::toString(value);
     next.resize(kSavedNextLength, '0');
 
-    if (settledScore > load(keys::highscoreBubble))
-        store(keys::highscoreBubble, settledScore);
+    storeBest(settledScore);
     store(keys::isPlayingBubble, true);
     store(keys::scoreBubble, settledScore);
     store(keys::dataBubble, joinInts(game->bubbleBoard));

@@ -59,6 +59,9 @@ private:
     void goOnAfter(float seconds, std::function<void()> step);
 
     void updateScore(int value);
+    static void storeBest(int best);
+    /// The game in play, or that there is none.
+    void storeGame() const;
     void saveGame() const;
 
     BubbleRules rules;

@@ -1,5 +1,6 @@
 #include "arcade/bomb/GUIBomb.h"
 
+#include "arcade/WholeTurns.h"
 #include "arcade/bomb/GUIMenuBomb.h"
 #include "core/IntList.h"
 #include "core/Keys.h"
@@ -228,6 +229,57 @@ TEST_F(BombFinder, ARestartResumesTheGameWithItsClockRunning) {
     EXPECT_GT(load(keys::currentTime), seconds);
 }
 
+const std::vector<std::string> kBombKeys{"currentTime", "currentMode", "arrCell",   "arrBomb",     "bestTime0",
+                                         "bestTime1",   "bestTime2",   "bestTime3", "showHelpBomb"};
+
+TEST_F(BombFinder, EveryTurnReachesTheFileWholeAndAKillAfterItLeavesThatTurn) {
+    enum class Gesture { Tap, Hold, NewLevel };
+    const std::vector<int> oneFlagToGo{0, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
+    const struct {
+        const char* turn;
+        std::vector<int> cells;
+        int rest;
+        Gesture gesture;
+        PointGame cell;
+        /// What a launch after the kill finds.
+        State state;
+        int level;
+    } cases[]{
+        {"an opening", {}, 0, Gesture::Tap, {5, 5}, State::Playing, 0},
+        {"a flag", {}, 0, Gesture::Hold, {0, 5}, State::Playing, 0},
+        {"an unflag", {0, 0, 0, 0, 0, 2}, 0, Gesture::Hold, {0, 5}, State::Playing, 0},
+        {"a win", oneFlagToGo, 1, Gesture::Hold, {0, 0}, State::Ready, 0},
+        {"a loss", {}, 0, Gesture::Tap, {0, 5}, State::Ready, 0},
+        {"a new level", {}, 0, Gesture::NewLevel, {}, State::Ready, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.turn);
+        resume(5, c.cells, c.rest);
+        TurnWatch watch(kBombKeys);
+        watch.begin();
+        if (c.gesture == Gesture::Tap)
+            tapBombCell(player, c.cell);
+        else if (c.gesture == Gesture::Hold)
+            holdBombCell(player, c.cell);
+        else
+            startBombLevel(player, c.level);
+        player.wait(1.5f);
+        ASSERT_NO_FATAL_FAILURE(watch.expectWholeTurn(c.turn));
+
+        const std::string position = findTour("bomb").describe();
+        const int best = load(keys::bestTime(0));
+        relaunchAfterKill(player, watch.lastWrite());
+        openBombFinder(player);
+        EXPECT_EQ(screen().getState(), c.state);
+        EXPECT_EQ(screen().getBoard().getLevel(), c.level);
+        if (c.state == State::Playing) {
+            EXPECT_EQ(findTour("bomb").describe(), position);
+        }
+        EXPECT_EQ(load(keys::bestTime(0)), best);
+    }
+    EXPECT_EQ(load(keys::bestTime(0)), 5);
+}
+
 TEST_F(BombFinder, AnUntouchedBoardKeepsOnlyItsLevel) {
     resume(5);
     startBombLevel(player, 2);
@@ -384,6 +436,25 @@ TEST(BombTutorial, AllowsOnlyWhatEachStepAsksForAndLeadsToAnEasyGame) {
     player.tapButton(GUIDialog::Button::Ok);
     EXPECT_EQ(findBombCells(true).size(), 12u);
     EXPECT_EQ(findBombCells(false).size(), 88u);
+}
+
+TEST(BombTutorial, ItsLastFlagEndsItInOneWriteAndAKillAfterItLeavesItEnded) {
+    Player player;
+    openBombFinder(player);
+    TurnWatch watch(kBombKeys);
+    const auto lastStep = [] { return screen().getHelp().getStep()->cell == PointGame{0, 1}; };
+    for (int move = 0; move < 20 && !lastStep(); ++move)
+        findTour("bomb").makeMove(player);
+    ASSERT_TRUE(lastStep());
+    player.wait(1.6f);
+    watch.begin();
+    holdBombCell(player, {0, 1});
+    ASSERT_NO_FATAL_FAILURE(watch.expectWholeTurn("the last flag"));
+
+    relaunchAfterKill(player, watch.lastWrite());
+    openBombFinder(player);
+    EXPECT_FALSE(screen().getHelp().isVisible());
+    EXPECT_EQ(findBombCells(true).size(), 12u);
 }
 
 TEST(BombTutorial, StartsOverAfterBackAndTakesNoTouchBeforeItsFirstStep) {

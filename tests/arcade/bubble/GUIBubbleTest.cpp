@@ -1,6 +1,7 @@
 #include "arcade/bubble/GUIBubble.h"
 
 #include "BubbleSketch.h"
+#include "arcade/WholeTurns.h"
 #include "arcade/bubble/BubbleBoardView.h"
 #include "core/GameClient.h"
 #include "core/IntList.h"
@@ -54,6 +55,11 @@ protected:
 
     void settle() {
         ASSERT_TRUE(player.waitUntil([] { return screen().isInputEnabled(); }, 3));
+    }
+
+    /// Until it takes touches again, or the game is over.
+    void waitForTurnEnd() {
+        ASSERT_TRUE(player.waitUntil([this] { return screen().isInputEnabled() || player.isOnTop<GUIResult>(); }, 3));
     }
 
     void confirm(std::string_view question) {
@@ -246,6 +252,81 @@ TEST_F(BubbleScreen, LeavingAtAnyMomentOfATurnKeepsAllOfIt) {
         settle();
         EXPECT_THAT(cells(), Contains(0).Times(40));
     }
+}
+
+const std::vector<std::string> kBubbleKeys{"isPlayingBubble", "scoreBubble",     "dataBubble",
+                                           "saveRandBubble",  "highscoreBubble", "showHelpBubble"};
+
+TEST_F(BubbleScreen, EveryMoveReachesTheFileWholeAndAKillAfterItResumesIt) {
+    const struct {
+        const char* turn;
+        Cells board;
+        PointGame from, to;
+        /// Frames into the turn at which the program goes to the background and back, if it does.
+        std::optional<int> background;
+    } cases[]{
+        {"a merge", sketchBubbles({"44444", ".....", ".....", "....4"}), {4, 3}, {2, 1}, {}},
+        {"a chain and a cash-in", sketchBubbles({"bbb.1", ".d...", "dd...", "....b"}), {4, 3}, {2, 1}, {}},
+        {"a chain left for the background", sketchBubbles({"bbb.1", ".d...", "dd...", "....b"}), {4, 3}, {2, 1}, 20},
+        {"new bubbles", sketchBubbles({"1"}), {0, 0}, {4, 8}, {}},
+        {"the last move", crowdBubbles({"2228."}), {3, 0}, {4, 0}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.turn);
+        openOn(c.board);
+        TurnWatch watch(kBubbleKeys);
+        watch.begin();
+        move(c.from, c.to);
+        if (c.background) {
+            player.step(*c.background);
+            player.enterBackground();
+            player.enterForeground();
+        }
+        waitForTurnEnd();
+        ASSERT_NO_FATAL_FAILURE(watch.expectWholeTurn(c.turn));
+        EXPECT_EQ(load(keys::highscoreBubble), std::max(100, screen().getRules().getScore()));
+
+        const bool over = screen().getRules().isOver();
+        const Cells board = cells();
+        const std::vector<int> next = screen().getRules().getBoard().getNextValues();
+        const int score = screen().getRules().getScore();
+        relaunchAfterKill(player, watch.lastWrite());
+        open();
+        if (over) {
+            EXPECT_THAT(cells(), Contains(0).Times(39));
+            EXPECT_EQ(screen().getRules().getScore(), 0);
+        } else {
+            EXPECT_EQ(cells(), board);
+            EXPECT_EQ(screen().getRules().getBoard().getNextValues(), next);
+            EXPECT_EQ(screen().getRules().getScore(), score);
+        }
+    }
+}
+
+TEST_F(BubbleScreen, TheTutorialsEndDropsItsBoardInTheWriteThatEndsIt) {
+    // A tutorial left after a move is stored as a game in play.
+    open();
+    confirm("Let's try tutorial!");
+    move({0, 4}, {2, 3});
+    player.pressBack();
+    ASSERT_TRUE(load(keys::isPlayingBubble));
+
+    open();
+    confirm("Let's try tutorial!");
+    TurnWatch watch(kBubbleKeys);
+    watch.begin();
+    for (int move = 0; move < 20 && !player.isOnTop<GUIDialog>(); ++move)
+        findTour("bubble").makeMove(player);
+    ASSERT_TRUE(player.waitForScreen<GUIDialog>(1));
+    ASSERT_TRUE(player.showsText("Are you ready to start?"));
+    EXPECT_THAT(watch.getWrites(),
+                Each(Not(AllOf(Contains(Pair("showHelpBubble", "false")), Contains(Pair("isPlayingBubble", "true"))))));
+
+    relaunchAfterKill(player, watch.lastWrite());
+    open();
+    EXPECT_FALSE(player.isOnTop<GUIDialog>());
+    EXPECT_THAT(cells(), Contains(0).Times(39));
+    EXPECT_EQ(screen().getRules().getBoard().getLevel(), BoardDataBubble::Level::Normal);
 }
 
 TEST_F(BubbleScreen, AGameLeftOnItsLastMoveEndsWhenItIsResumed) {
