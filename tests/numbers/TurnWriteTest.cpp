@@ -6,8 +6,8 @@
 #include "numbers/pop/GUIPop.h"
 #include "numbers/twenty/GUIGameTwenty.h"
 #include "support/Tour.h"
+#include "support/TurnWatch.h"
 #include "support/TwentySketch.h"
-#include "support/WriteLog.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,9 +15,7 @@
 namespace kavrin {
 namespace {
 
-using testing::AnyOf;
-using testing::Eq;
-using testing::HasSubstr;
+using testing::IsSupersetOf;
 
 /// One scoring turn of a number game, played from a save.
 struct Turn {
@@ -28,31 +26,9 @@ struct Turn {
     std::function<void(Player&)> play;
     /// What the turn stores: its score, best, board, pieces and flags.
     std::vector<std::string> keys;
-    /// Some of the values that the whole turn leaves, written as `turnOf` writes them.
-    std::vector<std::string> ending;
+    /// Some of the values that the whole turn leaves.
+    StoredKeys ending;
 };
-
-std::string valueText(const rapidjson::Value& value) {
-    if (value.IsString())
-        return std::string(engine::textOf(value));
-    if (value.IsBool())
-        return value.GetBool() ? "true" : "false";
-    if (!value.IsNumber())
-        return "?";
-    const double number = value.GetDouble();
-    return number == std::trunc(number) ? std::to_string(static_cast<long long>(number)) : std::to_string(number);
-}
-
-/// The turn's keys in one file of the settings store, as "key=value" one after the other.
-std::string turnOf(std::string_view file, const std::vector<std::string>& keys) {
-    const engine::JsonDocument document(file);
-    std::string values;
-    for (const std::string& key : keys) {
-        const auto found = document.IsObject() ? document.FindMember(key.c_str()) : document.MemberEnd();
-        values += key + '=' + (found == document.MemberEnd() ? "none" : valueText(found->value)) + ' ';
-    }
-    return values;
-}
 
 // The drop game
 
@@ -140,13 +116,13 @@ std::vector<Turn> scoringTurns() {
          },
          [](Player& player) { dropInto(player, 2); },
          kDropKeys,
-         {"saveScoreMerge=8", "highscoreMerge=8"}},
+         {{"saveScoreMerge", "8"}, {"highscoreMerge", "8"}}},
         {"a drop onto a full column",
          "drop",
          [] { prepareDrop({6, 0, 0, 0, 0, 7, 0, 0, 0, 0, 6, 0, 0, 0, 0, 7, 0, 0, 0, 0, 6, 0, 0, 0, 0, 7}); },
          [](Player& player) { dropInto(player, 0); },
          kDropKeys,
-         {"saveScoreMerge=0"}},
+         {{"saveScoreMerge", "0"}}},
         {"a pop of three",
          "pop",
          [] {
@@ -156,7 +132,7 @@ std::vector<Turn> scoringTurns() {
              tapPop(player, {0, 0});
          },
          kPopKeys,
-         {"saveScorePop=12", "highscorePop=12"}},
+         {{"saveScorePop", "12"}, {"highscorePop", "12"}}},
         {"a bomb",
          "pop",
          [] {
@@ -167,13 +143,13 @@ std::vector<Turn> scoringTurns() {
              tapPop(player, {0, 0});
          },
          kPopKeys,
-         {"saveScorePop=10", "numBomb=1"}},
+         {{"saveScorePop", "10"}, {"numBomb", "1"}}},
         {"a drag whose merge lets a tile fall onto its equal",
          "twenty",
          [] { prepareTwenty("55.66.8/1212128", 8, 1000); },
          [](Player& player) { dragTwenty(player, twentyCell(0, 1), twentyCell(1, 1)); },
          twentyKeys(),
-         {"saveScoreTwenty=1026", "highscoreSumTwenty=1026", "highscoreTwenty=9"}},
+         {{"saveScoreTwenty", "1026"}, {"highscoreSumTwenty", "1026"}, {"highscoreTwenty", "9"}}},
         {"a drag that reaches a threshold, and its OK",
          "twenty",
          [] { prepareTwenty("99.1244", 9, 1000); },
@@ -184,13 +160,13 @@ std::vector<Turn> scoringTurns() {
              player.wait(3);
          },
          twentyKeys(),
-         {"saveScoreTwenty=1118", "highscoreSumTwenty=1118", "highscoreTwenty=10"}},
+         {{"saveScoreTwenty", "1118"}, {"highscoreSumTwenty", "1118"}, {"highscoreTwenty", "10"}}},
         {"a drag that fills the board",
          "twenty",
          [] { prepareTwenty("......1/......2/......3/......4/......5/......6/......7/99....8", 9, 1000); },
          [](Player& player) { dragTwenty(player, twentyCell(0, 0), twentyCell(1, 0)); },
          twentyKeys(),
-         {"currentRowTwenty=-1", "highscoreSumTwenty=1018", "highscoreTwenty=10"}},
+         {{"currentRowTwenty", "-1"}, {"highscoreSumTwenty", "1018"}, {"highscoreTwenty", "10"}}},
     };
 }
 
@@ -201,23 +177,18 @@ TEST(TurnWrite, EveryWriteOfATurnHoldsTheTurnBeforeOrTheWholeTurn) {
         Player player({.prepare = turn.prepare});
         findTour(turn.tour).open(player);
         flushSettingsToDisk();
-        const std::string before = turnOf(player.getDataFolder().read("settings.json"), turn.keys);
-        const WriteLog log;
-        log.takeEveryWrite();
+        TurnWatch watch(turn.keys);
+        watch.begin();
 
         turn.play(player);
         EXPECT_FALSE(engine::settings().isHeld());
-        const std::vector<std::string> files = log.getFiles();
-        ASSERT_FALSE(files.empty());
-        const std::string after = turnOf(files.back(), turn.keys);
-        for (const std::string& value : turn.ending)
-            EXPECT_THAT(after, HasSubstr(value + ' '));
-        for (std::size_t write = 0; write < files.size(); ++write)
-            EXPECT_THAT(turnOf(files[write], turn.keys), AnyOf(Eq(before), Eq(after))) << "write " << write;
+        watch.expectWholeTurn(turn.name);
+        EXPECT_THAT(watch.keysInStore(), IsSupersetOf(turn.ending));
 
         // Nothing of the turn is left out of its write.
+        const std::size_t writes = watch.getWrites().size();
         flushSettingsToDisk();
-        EXPECT_EQ(log.getFiles().size(), files.size());
+        EXPECT_EQ(watch.getWrites().size(), writes);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "arcade/bomb/GUIBomb.h"
 
-#include "arcade/WholeTurns.h"
 #include "arcade/bomb/GUIMenuBomb.h"
 #include "core/IntList.h"
 #include "core/Keys.h"
@@ -8,6 +7,7 @@
 #include "support/BombMoves.h"
 #include "support/MenuRoutes.h"
 #include "support/Tour.h"
+#include "support/TurnWatch.h"
 #include "ui/GUIDialog.h"
 
 #include <gmock/gmock.h>

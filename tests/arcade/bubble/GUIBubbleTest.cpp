@@ -1,13 +1,13 @@
 #include "arcade/bubble/GUIBubble.h"
 
 #include "BubbleSketch.h"
-#include "arcade/WholeTurns.h"
 #include "arcade/bubble/BubbleBoardView.h"
 #include "core/GameClient.h"
 #include "core/IntList.h"
 #include "core/Keys.h"
 #include "support/MenuRoutes.h"
 #include "support/Tour.h"
+#include "support/TurnWatch.h"
 #include "ui/GUIDialog.h"
 #include "ui/GUIResult.h"
 

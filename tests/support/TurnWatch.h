@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -76,7 +77,9 @@ public:
 
 private:
     static std::string textOf(bool flag) { return flag ? "true" : "false"; }
-    static std::string textOf(double number) { return std::to_string(number); }
+    static std::string textOf(double number) {
+        return number == std::trunc(number) ? std::to_string(static_cast<long long>(number)) : std::to_string(number);
+    }
     static std::string textOf(const std::string& text) { return text; }
 
     std::vector<std::string> keys;
