@@ -54,18 +54,6 @@ public:
         return numbers;
     }
 
-    /// A text of each write, empty where the write has none.
-    std::vector<std::string> textsOf(const char* key) const {
-        std::vector<std::string> texts;
-        for (const std::string& file : getFiles()) {
-            const engine::JsonDocument document(file);
-            const auto found = document.FindMember(key);
-            texts.emplace_back(found != document.MemberEnd() && found->value.IsString() ? engine::textOf(found->value)
-                                                                                        : std::string_view());
-        }
-        return texts;
-    }
-
     void clear() {
         const std::lock_guard lock(shared->mutex);
         shared->files.clear();

@@ -1,7 +1,8 @@
 #include "ballgame/screens/BallScreenFixture.h"
 #include "ballgame/screens/GUISave.h"
-#include "support/WriteLog.h"
+#include "support/TurnWatch.h"
 
+#include <optional>
 #include <ostream>
 
 namespace kavrin {
@@ -97,7 +98,10 @@ protected:
         }
         // From here on the file holds what a kill before the turn leaves.
         flushSettingsToDisk();
-        log.takeEveryWrite();
+        watch.emplace(std::vector<std::string>{mode.playing.name.text(), mode.score.name.text(), mode.best.name.text(),
+                                               mode.data.name.text(), keys::currentLevel.name.text(),
+                                               keys::numNoBrick.name.text(), keys::targetSpecial.name.text()});
+        watch->begin();
         before = stored();
     }
 
@@ -118,28 +122,12 @@ protected:
                 load(keys::currentLevel), load(keys::numNoBrick), load(keys::targetSpecial)};
     }
 
-    std::vector<Stored> everyWrite() const {
-        const auto numbers = [this](const auto& key) { return log.numbersOf(key.name.text().c_str()); };
-        const std::vector<int> playing = numbers(mode.playing);
-        const std::vector<int> scores = numbers(mode.score);
-        const std::vector<int> bests = numbers(mode.best);
-        const std::vector<std::string> boards = log.textsOf(mode.data.name.text().c_str());
-        const std::vector<int> levels = numbers(keys::currentLevel);
-        const std::vector<int> sinceBrick = numbers(keys::numNoBrick);
-        const std::vector<int> brickTargets = numbers(keys::targetSpecial);
-        std::vector<Stored> writes;
-        for (std::size_t write = 0; write < boards.size(); ++write)
-            writes.push_back({playing[write], scores[write], bests[write], boards[write], levels[write],
-                              sinceBrick[write], brickTargets[write]});
-        return writes;
-    }
-
     static constexpr int kStartScore = 10;
     static constexpr int kLateScore = 38;
     static constexpr int kSlot = 3;
     static constexpr int kSlotScore = 30;
 
-    WriteLog log;
+    std::optional<TurnWatch> watch;
     Stored before;
 };
 
@@ -167,13 +155,7 @@ TEST_P(OneWrite, EveryWriteHoldsOneWholeTurn) {
         break;
     }
 
-    const std::vector<Stored> writes = everyWrite();
-    ASSERT_FALSE(writes.empty());
-    EXPECT_EQ(writes.back(), after);
-    for (std::size_t write = 0; write < writes.size(); ++write)
-        EXPECT_TRUE(writes[write] == before || writes[write] == after)
-            << "write " << write << " of " << writes.size() << ": " << writes[write] << "\nbefore: " << before
-            << "\nafter: " << after;
+    watch->expectWholeTurn(GetParam().name);
 }
 
 std::vector<TurnRow> everyTurn() {
