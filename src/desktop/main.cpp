@@ -2,6 +2,7 @@
 #include "core/Endpoints.h"
 #include "desktop/DesktopJava.h"
 #include "desktop/Display.h"
+#include "desktop/FolderLock.h"
 #include "desktop/MainLoop.h"
 #include "desktop/Options.h"
 #include "engine/audio/Audio.h"
@@ -49,6 +50,8 @@ void setIcon(const Window& window) {
 void play(const Options& options) {
     const std::string assetFolder = findAssetFolder();
     const Display display;
+    // Two copies would write over each other's saves; the second shows no window.
+    const FolderLock lock(options.dataFolder);
     const Size size = options.windowSize.value_or(display.getBestWindowSize());
     Window window("Kavrin", size, Application::getSurfaceFormat());
     // Made last, so that the run ends, saved and silent, while the window and the display are still there.

@@ -1,3 +1,4 @@
+#include "core/JsonValue.h"
 #include "desktop/ChildProcess.h"
 #include "engine/files/Files.h"
 #include "support/Eventually.h"
@@ -6,6 +7,8 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -67,6 +70,45 @@ TEST(Program, QuitsCleanlyOnSigtermWhileItsServersStall) {
 
     EXPECT_EQ(game.terminate(), 0) << game.getErrors();
     EXPECT_THAT(game.getErrors(), Not(HasSubstr("Missing asset")));
+}
+
+/// The names and the bytes of the files in a folder.
+std::map<std::string, std::string> listFiles(const TempFolder& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.getPath()))
+        files[entry.path().filename()] = folder.read(entry.path().filename().string());
+    return files;
+}
+
+TEST(Program, RunsOncePerDataFolderAndAKilledCopyDoesNotBarTheNext) {
+    LoopbackServer server([](const LoopbackServer::Request&) { return LoopbackServer::Reply{.stall = true}; });
+    const TempFolder data;
+    const auto start = [&] {
+        return std::make_unique<ChildProcess>(
+            ChildProcess::Command{kOffscreen, kProgram, "--data-dir", data.getPath(), "--server", server.url()});
+    };
+    const auto launches = [&](int count) {
+        return eventually([&] {
+            const kavrin::JsonValue saved = kavrin::JsonValue::parse(data.read("settings.json"));
+            return saved["countPlayAllTime"].asInt() == count && saved["desktopDeviceId"].asString().has_value();
+        });
+    };
+    auto first = start();
+    ASSERT_TRUE(launches(1)) << data.read("settings.json");
+    const auto files = listFiles(data);
+
+    ChildProcess second({kOffscreen, kProgram, "--data-dir", data.getPath()});
+    EXPECT_EQ(second.wait(), 1);
+    EXPECT_THAT(second.getErrors(), MatchesRegex("kavrin: [^\n]*\n"));
+    EXPECT_THAT(second.getErrors(), HasSubstr(" already running on " + data.getPath() + "\n"));
+    EXPECT_EQ(listFiles(data), files);
+
+    // A copy that dies leaves no trace that bars the next.
+    EXPECT_EQ(first->terminate(SIGKILL), 128 + SIGKILL);
+    const auto third = start();
+    EXPECT_TRUE(launches(2)) << data.read("settings.json");
+    EXPECT_EQ(third->terminate(), 0) << third->getErrors();
+    EXPECT_THAT(third->getErrors(), Not(HasSubstr("lock")));
 }
 
 TEST(Program, RunsOnceInstalledEvenWithoutSound) {
