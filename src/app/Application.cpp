@@ -26,11 +26,8 @@ Application::Application() {
 
 // The screens leave while every service is still there for them.
 Application::~Application() {
-    if (launched) {
-        GUIManager::getInstance().settleAll(Leave::Quit);
-        settings().flush();
-        settings().waitForDisk();
-    }
+    if (launched)
+        settleAndStore(Leave::Quit);
     stage().runScene(nullptr);
     shutDownServices();
 }
@@ -51,14 +48,23 @@ void Application::launch() {
 
 void Application::enterBackground() {
     stage().pause();
-    GUIManager::getInstance().settleAll(Leave::Background);
-    settings().flush();
     // The system may end a program in the background without a word.
-    settings().waitForDisk();
+    settleAndStore(Leave::Background);
 }
 
 void Application::enterForeground() {
     stage().resume();
+}
+
+void Application::storeEveryGame() {
+    if (launched)
+        settleAndStore(Leave::Quit);
+}
+
+void Application::settleAndStore(Leave reason) {
+    GUIManager::getInstance().settleAll(reason);
+    settings().flush();
+    settings().waitForDisk();
 }
 
 } // namespace kavrin

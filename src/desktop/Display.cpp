@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -34,6 +35,13 @@ void chooseDriver() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, isSet("WAYLAND_DISPLAY") ? "wayland,x11" : "x11", SDL_HINT_OVERRIDE);
 }
 
+/// SDL turns SIGTERM into its quit event but leaves SIGHUP alone, so a hang-up is passed on as SIGTERM.
+void hangUpAsTerminate(int /*signal*/) {
+    const int error = errno;
+    std::raise(SIGTERM);
+    errno = error;
+}
+
 } // namespace
 
 Display::Display() {
@@ -45,9 +53,18 @@ Display::Display() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
+    sigaction(SIGHUP, nullptr, &hangUp);
+    if (hangUp.sa_handler == SIG_DFL) {
+        struct sigaction passOn {};
+        passOn.sa_handler = hangUpAsTerminate;
+        sigemptyset(&passOn.sa_mask);
+        passOn.sa_flags = SA_RESTART;
+        sigaction(SIGHUP, &passOn, nullptr);
+    }
 }
 
 Display::~Display() {
+    sigaction(SIGHUP, &hangUp, nullptr);
     SDL_Quit();
 }
 

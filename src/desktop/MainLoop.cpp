@@ -24,7 +24,9 @@ bool isPlaying() {
 
 MainLoop::MainLoop(Application& application, Window& window)
     : application(application), window(window),
-      input(stage().getInput(), [&window](Vec2 place) { return window.toScene(place); }) {}
+      input(stage().getInput(), [&window](Vec2 place) { return window.toScene(place); }),
+      // The calls marked come between frames, where no screen is halfway through anything.
+      watch([&application] { application.storeEveryGame(); }) {}
 
 void MainLoop::run() {
     SDL_GL_SetSwapInterval(1);
@@ -46,18 +48,23 @@ void MainLoop::runInForeground() {
             input.deliver();
             stage().tick(interval);
         }
-        if (isPlaying())
+        if (isPlaying()) {
+            const DisplayWatch::Call call(watch);
             window.present();
+        }
     }
 }
 
 void MainLoop::waitInBackground() {
-    SDL_WaitEventTimeout(nullptr, kBackgroundPollMs);
+    {
+        const DisplayWatch::Call call(watch);
+        SDL_WaitEventTimeout(nullptr, kBackgroundPollMs);
+    }
     pollEvents();
 }
 
 void MainLoop::pollEvents() {
-    for (SDL_Event event; SDL_PollEvent(&event);) {
+    for (SDL_Event event; poll(event);) {
         if (event.type == SDL_QUIT)
             stage().quit();
         else if (event.type == SDL_WINDOWEVENT)
@@ -65,6 +72,11 @@ void MainLoop::pollEvents() {
         else if (!stage().isPaused())
             input.add(event);
     }
+}
+
+bool MainLoop::poll(SDL_Event& event) {
+    const DisplayWatch::Call call(watch);
+    return SDL_PollEvent(&event) != 0;
 }
 
 void MainLoop::setMinimised(bool minimised) {

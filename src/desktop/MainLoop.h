@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/DesktopInput.h"
+#include "desktop/DisplayWatch.h"
 
 namespace engine {
 class Window;
@@ -15,18 +16,21 @@ class MainLoop {
 public:
     MainLoop(Application& application, Window& window);
 
-    /// Returns when the game quits, the window is closed or the process is told to end.
+    /// Returns when the game quits, the window is closed or the process is told to end. Should the X display go, every
+    /// game is stored before the process ends.
     void run();
 
 private:
     void runInForeground();
     void waitInBackground();
     void pollEvents();
+    bool poll(SDL_Event& event);
     void setMinimised(bool minimised);
 
     Application& application;
     Window& window;
     DesktopInput input;
+    DisplayWatch watch;
 };
 
 } // namespace kavrin

@@ -47,7 +47,11 @@ std::optional<int> ChildProcess::wait() {
 }
 
 std::optional<int> ChildProcess::terminate(int signal) {
+    send(signal);
+    return wait();
+}
+
+void ChildProcess::send(int signal) const {
     if (!status)
         kill(id, signal);
-    return wait();
 }

@@ -21,6 +21,8 @@ public:
     /// The exit status, or 128 plus the signal that ended it; nothing if it will not end.
     std::optional<int> wait();
     std::optional<int> terminate(int signal = SIGTERM);
+    /// Sends the signal, if it is still running, and returns.
+    void send(int signal) const;
 
     std::string getOutput() const { return folder.read("stdout"); }
     std::string getErrors() const { return folder.read("stderr"); }

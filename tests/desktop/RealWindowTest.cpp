@@ -16,6 +16,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <array>
+#include <csignal>
 #include <filesystem>
 #include <iterator>
 #include <random>
@@ -168,33 +170,88 @@ struct BubbleRoute {
     Vec2 to;
 };
 
-TEST_F(RealWindowTest, SigtermInTheMiddleOfABubbleTurnStoresTheMove) {
-    const BubbleRoute route;
-    const auto pause = [](float seconds) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(seconds * 1000)));
-    };
-    data->write("settings.json", fmt::format(R"({{"countPlayAllTime": 10, "showLanguage": true, "showHelpBubble": false,
-                                              "isPlayingBubble": true, "saveRandBubble": "{}", "dataBubble": "{}"}})",
-                                             BubbleGame::kNext, joinInts(BubbleGame().cells)));
-    ASSERT_NO_FATAL_FAILURE(launch({"--size", "480x800"}));
-    ASSERT_TRUE(eventually([&] { return stored("desktopDeviceId").asString().has_value(); }));
-    drive("windowfocus --sync %1");
+/// The ways a run ends, or goes to the background, on a bubble game.
+enum class Ending { Terminate, HangUp, LoseDisplay, Minimise };
 
-    pause(route.splashTime + BubbleRoute::kSlideInTime);
-    click({route.miniGames});
-    pause(BubbleRoute::kSlideInTime);
-    click({route.bubble});
-    pause(BubbleRoute::kSlideInTime);
-    click({route.from, route.to});
+std::ostream& operator<<(std::ostream& out, Ending ending) {
+    constexpr std::array kNames{"Terminate", "HangUp", "LoseDisplay", "Minimise"};
+    return out << kNames.at(static_cast<std::size_t>(ending));
+}
+
+/// A bubble move, and an end that comes before the game has shown it.
+class BubbleEndTest : public RealWindowTest, public testing::WithParamInterface<Ending> {
+protected:
+    static void pause(float seconds) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(seconds * 1000)));
+    }
+
+    void openGame() {
+        data->write("settings.json", fmt::format(R"({{"countPlayAllTime": 10, "showLanguage": true,
+            "showHelpBubble": false, "isPlayingBubble": true, "saveRandBubble": "{}", "dataBubble": "{}"}})",
+                                                 BubbleGame::kNext, joinInts(BubbleGame().cells)));
+        ASSERT_NO_FATAL_FAILURE(launch({"--size", "480x800"}));
+        ASSERT_TRUE(eventually([&] { return stored("desktopDeviceId").asString().has_value(); }));
+        drive("windowfocus --sync %1");
+        pause(route.splashTime + BubbleRoute::kSlideInTime);
+        click({route.miniGames});
+        pause(BubbleRoute::kSlideInTime);
+        click({route.bubble});
+        // A board that is still sliding in would take the clicks for other cells, and on a busy machine the game's
+        // clock falls behind.
+        pause(2 * BubbleRoute::kSlideInTime);
+    }
+
+    void move() const { click({route.from, route.to}); }
+
+    void end() {
+        switch (GetParam()) {
+        case Ending::Terminate:
+            program->send(SIGTERM);
+            break;
+        case Ending::HangUp:
+            program->send(SIGHUP);
+            break;
+        case Ending::LoseDisplay:
+            server.terminate();
+            break;
+        case Ending::Minimise:
+            drive("windowunmap --sync %1");
+            break;
+        }
+    }
+
+    /// The run ends as it should, and leaves the board and the score of the move.
+    void expectMoveStored() {
+        const BubbleRules moved = BubbleGame().moved();
+        ASSERT_GT(moved.getScore(), 0);
+        const std::string board = joinInts(moved.getBoard().getCells());
+        if (GetParam() == Ending::Minimise) {
+            ASSERT_TRUE(eventually([&] { return stored("dataBubble").asString() == board; }))
+                << data->read("settings.json");
+            EXPECT_EQ(program->terminate(), 0) << program->getErrors();
+        } else {
+            // Xlib ends a program that has lost its display, as it always has.
+            EXPECT_EQ(program->wait(), GetParam() == Ending::LoseDisplay ? 1 : 0) << program->getErrors();
+        }
+        EXPECT_EQ(stored("dataBubble").asString(), board);
+        EXPECT_EQ(stored("scoreBubble").asInt(), moved.getScore()) << program->getErrors();
+    }
+
+    const BubbleRoute route;
+};
+
+TEST_P(BubbleEndTest, AnEndInTheMiddleOfTheMergeStoresTheMove) {
+    ASSERT_NO_FATAL_FAILURE(openGame());
+    move();
     // The merge takes most of a second to show.
     pause(0.2f);
-    ASSERT_EQ(program->terminate(), 0) << program->getErrors();
-
-    const BubbleRules moved = BubbleGame().moved();
-    ASSERT_GT(moved.getScore(), 0);
-    EXPECT_EQ(stored("dataBubble").asString(), joinInts(moved.getBoard().getCells()));
-    EXPECT_EQ(stored("scoreBubble").asInt(), moved.getScore());
+    end();
+    expectMoveStored();
 }
+
+INSTANTIATE_TEST_SUITE_P(Endings, BubbleEndTest,
+                         testing::Values(Ending::Terminate, Ending::HangUp, Ending::LoseDisplay, Ending::Minimise),
+                         testing::PrintToStringParamName());
 
 /// Plays the classic game there, reading the board from the settings file.
 class RealGameTest : public RealWindowTest {
