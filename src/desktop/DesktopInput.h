@@ -19,6 +19,7 @@ public:
 
     void add(const SDL_Event& event) { pending.push_back(event); }
     void clear() { pending.clear(); }
+    bool hasPending() const { return !pending.empty(); }
 
     /// Hands over one frame's share of the events, in order. No finger is as quick as a click, and the screens count
     /// on that: what follows a press or a release waits for the next frame.

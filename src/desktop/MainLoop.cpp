@@ -65,12 +65,14 @@ void MainLoop::waitInBackground() {
 
 void MainLoop::pollEvents() {
     for (SDL_Event event; poll(event);) {
-        if (event.type == SDL_QUIT)
+        if (event.type == SDL_QUIT) {
+            deliverAll();
             stage().quit();
-        else if (event.type == SDL_WINDOWEVENT)
+        } else if (event.type == SDL_WINDOWEVENT) {
             setMinimised(SDL_GetWindowFlags(window.getHandle()) & SDL_WINDOW_MINIMIZED);
-        else if (!stage().isPaused())
+        } else if (!stage().isPaused()) {
             input.add(event);
+        }
     }
 }
 
@@ -79,10 +81,21 @@ bool MainLoop::poll(SDL_Event& event) {
     return SDL_PollEvent(&event) != 0;
 }
 
+// A tap just before a quit or a minimise is the player's last word on the game, and goes in before the game is left.
+void MainLoop::deliverAll() {
+    const float interval = stage().getFrameInterval();
+    while (input.hasPending() && isPlaying()) {
+        input.deliver();
+        stage().tick(interval);
+    }
+}
+
 void MainLoop::setMinimised(bool minimised) {
     if (minimised == stage().isPaused())
         return;
     if (minimised) {
+        deliverAll();
+        // Should the game have quit on the way, the rest goes unheard.
         input.clear();
         application.enterBackground();
     } else {

@@ -25,6 +25,8 @@ private:
     void waitInBackground();
     void pollEvents();
     bool poll(SDL_Event& event);
+    /// Plays the input still queued in frames of its own.
+    void deliverAll();
     void setMinimised(bool minimised);
 
     Application& application;

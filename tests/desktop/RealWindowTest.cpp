@@ -253,6 +253,21 @@ INSTANTIATE_TEST_SUITE_P(Endings, BubbleEndTest,
                          testing::Values(Ending::Terminate, Ending::HangUp, Ending::LoseDisplay, Ending::Minimise),
                          testing::PrintToStringParamName());
 
+/// The clicks of the move and the end, found by the game in one look at its events.
+class LastClicksTest : public BubbleEndTest {};
+
+TEST_P(LastClicksTest, TheClicksThatComeWithTheEndMakeTheMove) {
+    ASSERT_NO_FATAL_FAILURE(openGame());
+    program->send(SIGSTOP);
+    move();
+    end();
+    program->send(SIGCONT);
+    expectMoveStored();
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, LastClicksTest, testing::Values(Ending::Terminate, Ending::HangUp, Ending::Minimise),
+                         testing::PrintToStringParamName());
+
 /// Plays the classic game there, reading the board from the settings file.
 class RealGameTest : public RealWindowTest {
 protected:
