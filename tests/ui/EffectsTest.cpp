@@ -38,6 +38,12 @@ TEST(Effects, ShowersEndByThemselvesAndReuseTheirStars) {
 
     EXPECT_TRUE(player.waitUntil([&] { return !sparks->isVisible(); }, 99));
     EXPECT_LT(sparks->getChildren().size(), 100);
+    // Once the last flight is over: a flutter or a blink left running would go on in the pool, every frame, for as
+    // long as the screen lives.
+    player.wait(6);
+    for (const Node* shower : {static_cast<Node*>(paper.get()), static_cast<Node*>(sparks.get())})
+        for (const auto& star : shower->getChildren())
+            EXPECT_FALSE(star->isVisible() || star->hasActions());
 }
 
 TEST(Effects, ParticlesLeaveTheEffectLayerWhenSpent) {

@@ -45,7 +45,7 @@ void Paper::effectStar(Sprite& piece) {
 
     piece.runAction(sequence(delay(flight / 5), call(callbackEffectStar)));
     piece.runAction(sequence(fadeIn(0), exponentialOut(bezierTo(flight, control1, control2, end))));
-    piece.runAction(sequence(delay(flight - kFadeTime), fadeOut(kFadeTime), hide()));
+    piece.runAction(sequence(delay(flight - kFadeTime), fadeOut(kFadeTime), putAway()));
 }
 
 /// The piece flutters by flattening along one of its axes.

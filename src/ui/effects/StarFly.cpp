@@ -39,7 +39,7 @@ void StarFly::effectStar(Sprite& spark) {
     const Vec2 corner = mix(from, highPoint, 0.5f) - spread.centre();
     const Vec2 control2 = corner + randomPoint(0, 1);
     const Vec2 end = corner + randomPoint(0, 1);
-    spark.runAction(sequence(spawn(bezierTo(flight, highPoint, control2, end), fadeOut(flight)), hide()));
+    spark.runAction(sequence(spawn(bezierTo(flight, highPoint, control2, end), fadeOut(flight)), putAway()));
     spark.runAction(forever(sequence(fadeIn(blink), fadeOut(blink))));
 }
 

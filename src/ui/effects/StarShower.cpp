@@ -23,6 +23,13 @@ void StarShower::start(float wait, float duration) {
     timeLeft = duration;
 }
 
+Action StarShower::putAway() {
+    return call([](Node& star) {
+        star.stopAllActions();
+        star.setVisible(false);
+    });
+}
+
 void StarShower::updateEffect(float dt) {
     if (timeLeft <= 0)
         return;

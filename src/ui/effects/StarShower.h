@@ -14,6 +14,9 @@ protected:
     void start(float wait, float duration);
     Sprite& getStar() { return stars.take(*this, picture); }
     virtual void effectStar(Sprite& star) = 0;
+    /// Ends a star's flight: hides it, which frees it for the next throw, and stops what else it runs, which would go
+    /// on in the pool for as long as the screen lives.
+    static Action putAway();
 
     /// A shower that was cut off would otherwise hang in the air at the next show.
     void onExit() override { stars.hideAll(); }
