@@ -35,6 +35,15 @@ void Renderer::begin(Size viewSize, float surfacePixelsPerPoint) {
     quads.clear();
     batches.clear();
     kept.clear();
+    endTasks.clear();
+    ++frameNumber;
+}
+
+void Renderer::end() {
+    // By index, since a task may leave another.
+    for (std::size_t i = 0; i < endTasks.size(); ++i)
+        endTasks[i]();
+    endTasks.clear();
 }
 
 void Renderer::drawQuad(const Material& material, const Quad& quad) {

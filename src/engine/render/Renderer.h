@@ -5,6 +5,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/Picture.h"
 
+#include <functional>
+
 namespace engine {
 
 struct Vertex {
@@ -30,6 +32,12 @@ public:
     };
 
     void begin(Size viewSize, float surfacePixelsPerPoint);
+    /// Runs the tasks left for the end of the frame; its batches are complete.
+    void end();
+    /// Counts the frames begun.
+    std::uint64_t getFrameNumber() const { return frameNumber; }
+    /// For work that can wait until the frame is batched, and then see what the frame did.
+    void atEndOfFrame(std::function<void()> task) { endTasks.push_back(std::move(task)); }
     Size getViewSize() const { return view; }
     float getPixelsPerPoint() const { return pixelsPerPoint; }
 
@@ -60,6 +68,8 @@ private:
     std::vector<Quad> quads;
     std::vector<Batch> batches;
     std::vector<Ref<Texture>> kept;
+    std::vector<std::function<void()>> endTasks;
+    std::uint64_t frameNumber = 0;
 };
 
 } // namespace engine

@@ -67,6 +67,7 @@ void Stage::tick(float dt) {
 const Renderer& Stage::render(float pixelsPerPoint) {
     renderer.begin(view, pixelsPerPoint);
     root->visit(renderer, {}, kWhite);
+    renderer.end();
     return renderer;
 }
 

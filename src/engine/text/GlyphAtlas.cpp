@@ -45,12 +45,24 @@ void GlyphAtlas::draw(Renderer& renderer, TrueTypeFont& font, const GlyphStyle& 
         if (isCutOff(renderer, font, style, toScene, pen))
             return;
         found = entries.emplace(key, insert(font.rasterise(style), renderer)).first;
+        busy = true;
     }
 
     const auto& [box, texCoords] = found->second;
     if (!box.isEmpty())
         renderer.drawRect({page.get(), kBlendNormal, nullptr}, toScene,
                           {pen.x + box.x, pen.y + box.y, box.width, box.height}, texCoords, color);
+}
+
+bool GlyphAtlas::prepare(Renderer& renderer, TrueTypeFont& font, const GlyphStyle& style) {
+    const std::pair key{&font, style};
+    if (entries.contains(key))
+        return false;
+    const GlyphBitmap bitmap = font.rasterise(style);
+    if (page && !hasRoomFor(bitmap.width + 2 * kMargin, bitmap.height + 2 * kMargin))
+        return false;
+    entries.emplace(key, insert(bitmap, renderer));
+    return true;
 }
 
 GlyphAtlas::Entry GlyphAtlas::insert(const GlyphBitmap& bitmap, Renderer& renderer) {
@@ -85,6 +97,13 @@ std::optional<GlyphAtlas::Spot> GlyphAtlas::reserve(int width, int height) {
     if (usedRows > side)
         return std::nullopt;
     return Spot{std::exchange(next.x, next.x + width), next.y};
+}
+
+bool GlyphAtlas::hasRoomFor(int width, int height) const {
+    const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+    const auto shelf = shelves.find(shelfHeight);
+    const bool fitsOnShelf = shelf != shelves.end() && shelf->second.x + width <= side;
+    return fitsOnShelf || usedRows + shelfHeight <= side;
 }
 
 void GlyphAtlas::startPage(Renderer& renderer) {

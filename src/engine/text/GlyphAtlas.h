@@ -16,6 +16,11 @@ public:
     /// drawn before is left out while the clip cuts it off.
     void draw(Renderer& renderer, TrueTypeFont& font, const GlyphStyle& style, const Transform& toScene, Vec2 pen,
               Color color);
+    /// Puts a glyph in for text that will show, unless it is in already or the page is full: starting a page would
+    /// make the frames after it draw every glyph again. True if it put it in.
+    bool prepare(Renderer& renderer, TrueTypeFont& font, const GlyphStyle& style);
+    /// Whether `draw` put a glyph in since the last call: such a frame has no time to spare.
+    bool takeBusy() { return std::exchange(busy, false); }
 
 private:
     struct Entry {
@@ -31,6 +36,7 @@ private:
 
     Entry insert(const GlyphBitmap& bitmap, Renderer& renderer);
     std::optional<Spot> reserve(int width, int height);
+    bool hasRoomFor(int width, int height) const;
     void startPage(Renderer& renderer);
 
     Ref<Texture> page;
@@ -39,6 +45,7 @@ private:
     /// The next free spot on the open shelf of each height.
     std::map<int, Spot> shelves;
     int usedRows = 0;
+    bool busy = false;
 };
 
 } // namespace engine

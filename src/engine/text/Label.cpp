@@ -5,7 +5,7 @@ namespace engine {
 Label::Label(std::string_view initialText, FontMetrics fontMetrics)
     : text(initialText), metrics(std::move(fontMetrics)) {
     setAnchorPoint(kCentre);
-    layOut();
+    setLetters();
 }
 
 void Label::setText(std::string_view value) {
@@ -32,6 +32,11 @@ void Label::setAlignment(TextAlign align) {
 }
 
 void Label::layOut() {
+    setLetters();
+    laidOut();
+}
+
+void Label::setLetters() {
     TextLayout layout = layOutText(text, metrics, frame);
     letters = std::move(layout.letters);
     Node::setContentSize(layout.size);

@@ -22,9 +22,12 @@ protected:
     Label(std::string_view initialText, FontMetrics fontMetrics);
 
     const std::vector<PlacedLetter>& getLetters() const { return letters; }
+    /// After every change of the letters or of where they stand, but the first.
+    virtual void laidOut() {}
 
 private:
     void layOut();
+    void setLetters();
 
     std::string text;
     FontMetrics metrics;

@@ -9,11 +9,21 @@
 #include FT_OUTLINE_H
 #include FT_STROKER_H
 
+#include <algorithm>
+#include <utility>
+
 namespace engine {
 
 namespace {
 
 constexpr char32_t kBullet = U'\u2022';
+
+/// What most texts are written in: the printable ASCII letters, which a size kept ready grows ahead.
+constexpr char32_t kFirstCommonLetter = U'!';
+constexpr char32_t kLastCommonLetter = U'~';
+/// Sizes and outlines whose grown letters are kept: those that labels show at rest, and the steps of those that
+/// grow in.
+constexpr std::size_t kGrownSizesKept = 24;
 
 /// Players' names can hold any letter, and a font's own sign for one it lacks is an empty box that looks broken.
 FT_UInt glyphOf(FT_Face face, char32_t letter) {
@@ -125,17 +135,54 @@ GlyphBitmap TrueTypeFont::rasterise(const GlyphStyle& style) {
     return result;
 }
 
-const TrueTypeFont::Shape& TrueTypeFont::grownShape(const GlyphStyle& style) {
-    if (const std::pair sizeAndOutline{style.size, style.outline}; grownSizeAndOutline != sizeAndOutline) {
-        grownShapes.clear();
-        grownSizeAndOutline = sizeAndOutline;
+void TrueTypeFont::keepReady(int size, int outline) {
+    if (outline <= 0)
+        return;
+    GrownSize& grown = grownSize(size, outline);
+    if (!std::exchange(grown.keptReady, true)) {
+        grown.nextAhead = kFirstCommonLetter;
+        lettersAhead = true;
     }
-    const auto [entry, isNew] = grownShapes.try_emplace(style.letter);
+}
+
+bool TrueTypeFont::growAhead() {
+    if (!lettersAhead)
+        return false;
+    for (auto& [sizeAndOutline, grown] : grownSizes)
+        while (grown.nextAhead) {
+            const char32_t letter = *grown.nextAhead;
+            grown.nextAhead = letter < kLastCommonLetter ? std::optional<char32_t>(letter + 1) : std::nullopt;
+            if (!grown.shapes.contains(letter)) {
+                growLetter(grown, {letter, sizeAndOutline.first, sizeAndOutline.second, 0});
+                return true;
+            }
+        }
+    lettersAhead = false;
+    return false;
+}
+
+const TrueTypeFont::Shape& TrueTypeFont::grownShape(const GlyphStyle& style) {
+    GrownSize& grown = grownSize(style.size, style.outline);
+    grownForTextCount += grown.shapes.contains(style.letter) ? 0 : 1;
+    return growLetter(grown, style);
+}
+
+const TrueTypeFont::Shape& TrueTypeFont::growLetter(GrownSize& grown, const GlyphStyle& style) {
+    const auto [entry, isNew] = grown.shapes.try_emplace(style.letter);
     FT_Glyph glyph = nullptr;
     if (isNew && loadGlyph(face.get(), {style.letter, style.size, 0, 0}) && FT_Get_Glyph(face->glyph, &glyph) == 0) {
         grow(glyph, style.outline);
         entry->second.reset(glyph);
     }
+    return entry->second;
+}
+
+TrueTypeFont::GrownSize& TrueTypeFont::grownSize(int size, int outline) {
+    const auto [entry, isNew] = grownSizes.try_emplace({size, outline});
+    entry->second.lastUse = ++uses;
+    if (isNew && grownSizes.size() > kGrownSizesKept)
+        grownSizes.erase(
+            std::ranges::min_element(grownSizes, {}, [](const auto& kept) { return kept.second.lastUse; }));
     return entry->second;
 }
 

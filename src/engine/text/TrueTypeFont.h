@@ -3,9 +3,12 @@
 #include "engine/math/Geometry.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct FT_FaceRec_;
@@ -54,6 +57,14 @@ public:
 
     GlyphBitmap rasterise(const GlyphStyle& style);
 
+    /// Says that text stays at this size and outline, so that `growAhead` grows the common letters for it before any
+    /// text asks for them: growing an outline costs far more than drawing it. Say it for every frame the text shows.
+    void keepReady(int size, int outline);
+    /// Grows one common letter that a size kept ready lacks; false if none lacks any.
+    bool growAhead();
+    /// How many outlines were grown while a text waited for them.
+    int countGrownForText() const { return grownForTextCount; }
+
 private:
     struct Release {
         void operator()(FT_LibraryRec_* handle) const;
@@ -62,9 +73,23 @@ private:
     };
     using Shape = std::unique_ptr<FT_GlyphRec_, Release>;
 
+    /// The grown shapes of one size and outline, since a small letter is drawn for several places within a pixel, and
+    /// a line often gets a new text. Moving the pen moves the grown shape and changes nothing else in it.
+    struct GrownSize {
+        std::unordered_map<char32_t, Shape> shapes;
+        /// When it was last used, counted in uses of any size.
+        std::uint64_t lastUse = 0;
+        /// While kept ready: the next common letter to grow ahead.
+        std::optional<char32_t> nextAhead;
+        bool keptReady = false;
+    };
+
     /// The letter's outline grown by the style's outline, with the pen on a pixel's edge; empty for a letter without
     /// ink.
     const Shape& grownShape(const GlyphStyle& style);
+    const Shape& growLetter(GrownSize& grown, const GlyphStyle& style);
+    /// Counts as a use.
+    GrownSize& grownSize(int size, int outline);
 
     /// The face reads from these for as long as it lives.
     std::string bytes;
@@ -74,10 +99,12 @@ private:
     float ascent = 0;
     std::unordered_map<char32_t, float> advances;
     std::unordered_map<char32_t, Rect> inkBoxes;
-    /// The grown shapes of one size and outline, since a small letter is drawn for several places within a pixel.
-    /// Moving the pen moves the grown shape and changes nothing else in it, and growing costs far more than the rest.
-    std::unordered_map<char32_t, Shape> grownShapes;
-    std::pair<int, int> grownSizeAndOutline;
+    /// By size and outline; the least recently used goes first when there are too many.
+    std::map<std::pair<int, int>, GrownSize> grownSizes;
+    std::uint64_t uses = 0;
+    /// False once every size kept ready has all its common letters.
+    bool lettersAhead = false;
+    int grownForTextCount = 0;
 };
 
 } // namespace engine

@@ -1,7 +1,9 @@
 #include "engine/text/TtfLabel.h"
 
+#include "engine/files/AssetCache.h"
 #include "engine/render/Texture.h"
 #include "engine/text/TrueTypeFont.h"
+#include "engine/text/Utf8.h"
 #include "support/Canvas.h"
 #include "support/StageRig.h"
 
@@ -57,6 +59,78 @@ TEST_F(TtfLabelTest, ALetterComesOutTheSameWhateverWasDrawnBeforeIt) {
                         << static_cast<int>(letter) << " " << size << " " << outline << " " << shift;
                 }
     EXPECT_NE(shared.rasterise({U'o', 1280, 128, 0}).coverage, shared.rasterise({U'o', 1280, 128, 32}).coverage);
+}
+
+TEST_F(TtfLabelTest, LettersGrownAheadOrGrownAgainComeOutTheSame) {
+    TrueTypeFont shared(kFont);
+    // More sizes kept ready than are kept, so that some are given up and grown again, each with letters grown ahead.
+    std::vector<int> sizes;
+    for (int size = 960; size < 960 + 40 * 13; size += 13)
+        sizes.push_back(size);
+    for (int round = 0; round < 2; ++round)
+        for (const int size : sizes) {
+            shared.keepReady(size, 128);
+            for (int letter = 0; letter < 3; ++letter)
+                shared.growAhead();
+            shared.rasterise({U'o', size, 128, 16});
+        }
+
+    for (const int size : {sizes.front(), sizes[30], sizes.back()})
+        for (const char32_t letter : {U'!', U'B', U'o', U'~', U'Д'})
+            for (const int shift : {0, 48}) {
+                const GlyphStyle style{letter, size, 128, shift};
+                TrueTypeFont own(kFont);
+                const GlyphBitmap expected = own.rasterise(style);
+                const GlyphBitmap drawn = shared.rasterise(style);
+                EXPECT_EQ(std::tie(drawn.left, drawn.top, drawn.width, drawn.height, drawn.coverage),
+                          std::tie(expected.left, expected.top, expected.width, expected.height, expected.coverage))
+                    << static_cast<int>(letter) << " " << size << " " << shift;
+            }
+}
+
+TEST_F(TtfLabelTest, ALineAtRestHasTheLettersOfItsNextTextGrownInFramesWithTimeToSpare) {
+    const auto font = cachedAsset<TrueTypeFont>(kFont);
+    const auto line = addLabel("Let's try!", 18);
+    line->setOutline(kRed, 2);
+    const auto other = addLabel("", 18);
+    other->setOutline(kRed, 3);
+    other->setPositionY(100);
+    const auto waitsForLettersOf = [&](std::string_view text) {
+        const int grown = font->countGrownForText();
+        line->setText(text);
+        stage().render();
+        return font->countGrownForText() > grown;
+    };
+
+    // Frames that grow letters for their own text are busy enough.
+    for (char32_t letter = U'А'; letter <= U'Я'; ++letter) {
+        other->setText(encodeUtf8(std::u32string(1, letter)));
+        stage().render();
+    }
+    EXPECT_TRUE(waitsForLettersOf("#1: 42%"));
+
+    for (int frame = 0; frame < 120; ++frame)
+        stage().render();
+    EXPECT_FALSE(waitsForLettersOf("New Best Time: 00:00:17. Click here to continue >>>>>>"));
+    EXPECT_FALSE(waitsForLettersOf("Your Time: 00:00:22. New Game ->>>>>>"));
+}
+
+TEST_F(TtfLabelTest, AHiddenLineHasItsLettersInTheAtlasBeforeItShows) {
+    addLabel("Score", 20);
+    const auto prompt = root.add();
+    prompt->setVisible(false);
+    prompt->setScale(0.9f);
+    const auto line = prompt->add<TtfLabel>("No Move, you need to use bomb to destroy block", kFont, 20);
+    line->setOutline(kRed, 2);
+    line->setPosition(viewSize().centre());
+    Texture* atlas = stage().render().getBatches().front().material.texture;
+    for (int frame = 0; frame < 150; ++frame)
+        stage().render();
+
+    atlas->takeEditedRows();
+    prompt->setVisible(true);
+    EXPECT_GT(stage().render().getQuads().size(), 70u);
+    EXPECT_EQ(atlas->takeEditedRows().end, 0);
 }
 
 TEST_F(TtfLabelTest, TheTintColoursTheLettersAndTheOutlineKeepsItsOwn) {
