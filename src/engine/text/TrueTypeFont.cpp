@@ -161,6 +161,11 @@ bool TrueTypeFont::growAhead() {
     return false;
 }
 
+void TrueTypeFont::growOutline(const GlyphStyle& style) {
+    if (style.outline > 0)
+        growLetter(grownSize(style.size, style.outline), style);
+}
+
 const TrueTypeFont::Shape& TrueTypeFont::grownShape(const GlyphStyle& style) {
     GrownSize& grown = grownSize(style.size, style.outline);
     grownForTextCount += grown.shapes.contains(style.letter) ? 0 : 1;

@@ -62,6 +62,8 @@ public:
     void keepReady(int size, int outline);
     /// Grows one common letter that a size kept ready lacks; false if none lacks any.
     bool growAhead();
+    /// Grows the outline of a letter that a text will need, unless it is grown already.
+    void growOutline(const GlyphStyle& style);
     /// How many outlines were grown while a text waited for them.
     int countGrownForText() const { return grownForTextCount; }
 

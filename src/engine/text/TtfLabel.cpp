@@ -137,10 +137,18 @@ TtfLabel::Preparing TtfLabel::prepareLetter(Renderer& renderer) {
     std::vector<Pass> passes{passOf(raster, 0)};
     if (outlineWidth > 0)
         passes.insert(passes.begin(), passOf(raster, outlineWidth));
+    // A text that grows, shrinks or pulses into place passes the step of the size ladder above its own: its outlines
+    // are grown too, though not drawn, since the text may never move.
+    const float shown = fontSize * raster.pixelsPerPoint;
+    const GlyphStyle stepOutline = passOf(chooseRaster(toScene, ppp, shown, 2 * shown), outlineWidth).style;
     bool added = false;
-    for (; !added && nextToPrepare < getLetters().size(); ++nextToPrepare)
+    for (; !added && nextToPrepare < getLetters().size(); ++nextToPrepare) {
+        const PlacedLetter& letter = getLetters()[nextToPrepare];
         for (const Pass& pass : passes)
-            added = atlas.prepare(renderer, *font, place(pass, getLetters()[nextToPrepare]).first) || added;
+            added = atlas.prepare(renderer, *font, place(pass, letter).first) || added;
+        if (added)
+            font->growOutline({letter.letter, stepOutline.size, stepOutline.outline, 0});
+    }
     return added ? Preparing::OneLetter : Preparing::Done;
 }
 

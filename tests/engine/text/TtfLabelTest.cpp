@@ -131,6 +131,12 @@ TEST_F(TtfLabelTest, AHiddenLineHasItsLettersInTheAtlasBeforeItShows) {
     prompt->setVisible(true);
     EXPECT_GT(stage().render().getQuads().size(), 70u);
     EXPECT_EQ(atlas->takeEditedRows().end, 0);
+
+    // Nor do its outlines grow while it pulses, as it takes the step of the size ladder above its own.
+    const int grown = cachedAsset<TrueTypeFont>(kFont)->countGrownForText();
+    prompt->setScale(1.2f);
+    stage().render();
+    EXPECT_EQ(cachedAsset<TrueTypeFont>(kFont)->countGrownForText(), grown);
 }
 
 TEST_F(TtfLabelTest, TheTintColoursTheLettersAndTheOutlineKeepsItsOwn) {
