@@ -12,6 +12,7 @@ void Label::setText(std::string_view value) {
     if (text == value)
         return;
     text = value;
+    changedText = true;
     layOut();
 }
 

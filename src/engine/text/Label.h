@@ -22,6 +22,8 @@ protected:
     Label(std::string_view initialText, FontMetrics fontMetrics);
 
     const std::vector<PlacedLetter>& getLetters() const { return letters; }
+    /// Whether the text has changed since the label was made: such a label is likely to get more.
+    bool hasChangedText() const { return changedText; }
     /// After every change of the letters or of where they stand, but the first.
     virtual void laidOut() {}
 
@@ -33,6 +35,7 @@ private:
     FontMetrics metrics;
     TextFrame frame;
     std::vector<PlacedLetter> letters;
+    bool changedText = false;
 };
 
 } // namespace engine

@@ -18,9 +18,12 @@ namespace {
 
 constexpr char32_t kBullet = U'\u2022';
 
-/// What most texts are written in: the printable ASCII letters, which a size kept ready grows ahead.
-constexpr char32_t kFirstCommonLetter = U'!';
-constexpr char32_t kLastCommonLetter = U'~';
+/// What a size kept ready grows ahead: the figures of counters and times, or all printable ASCII letters, which most
+/// texts are written in.
+constexpr std::u32string_view kFigures = U"0123456789+-.,:/%";
+constexpr std::u32string_view kPrintable =
+    U"!\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
+static_assert(kPrintable.size() == U'~' - U'!' + 1);
 /// Sizes and outlines whose grown letters are kept: those that labels show at rest, and the steps of those that
 /// grow in.
 constexpr std::size_t kGrownSizesKept = 24;
@@ -135,12 +138,18 @@ GlyphBitmap TrueTypeFont::rasterise(const GlyphStyle& style) {
     return result;
 }
 
-void TrueTypeFont::keepReady(int size, int outline) {
+bool TrueTypeFont::isFigure(char32_t letter) {
+    return letter == U' ' || kFigures.find(letter) != std::u32string_view::npos;
+}
+
+void TrueTypeFont::keepReady(int size, int outline, Ahead ahead) {
     if (outline <= 0)
         return;
     GrownSize& grown = grownSize(size, outline);
-    if (!std::exchange(grown.keptReady, true)) {
-        grown.nextAhead = kFirstCommonLetter;
+    if (const std::u32string_view letters = ahead == Ahead::Figures ? kFigures : kPrintable;
+        grown.ahead.size() < letters.size()) {
+        grown.ahead = letters;
+        grown.nextAhead = 0;
         lettersAhead = true;
     }
 }
@@ -149,9 +158,8 @@ bool TrueTypeFont::growAhead() {
     if (!lettersAhead)
         return false;
     for (auto& [sizeAndOutline, grown] : grownSizes)
-        while (grown.nextAhead) {
-            const char32_t letter = *grown.nextAhead;
-            grown.nextAhead = letter < kLastCommonLetter ? std::optional<char32_t>(letter + 1) : std::nullopt;
+        while (grown.nextAhead < grown.ahead.size()) {
+            const char32_t letter = grown.ahead[grown.nextAhead++];
             if (!grown.shapes.contains(letter)) {
                 growLetter(grown, {letter, sizeAndOutline.first, sizeAndOutline.second, 0});
                 return true;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -59,7 +60,10 @@ public:
 
     /// Says that text stays at this size and outline, so that `growAhead` grows the common letters for it before any
     /// text asks for them: growing an outline costs far more than drawing it. Say it for every frame the text shows.
-    void keepReady(int size, int outline);
+    enum class Ahead { Figures, Letters };
+    void keepReady(int size, int outline, Ahead ahead);
+    /// The letters of counters and times, whose size need not have the rest grown ahead.
+    static bool isFigure(char32_t letter);
     /// Grows one common letter that a size kept ready lacks; false if none lacks any.
     bool growAhead();
     /// Grows the outline of a letter that a text will need, unless it is grown already.
@@ -81,9 +85,9 @@ private:
         std::unordered_map<char32_t, Shape> shapes;
         /// When it was last used, counted in uses of any size.
         std::uint64_t lastUse = 0;
-        /// While kept ready: the next common letter to grow ahead.
-        std::optional<char32_t> nextAhead;
-        bool keptReady = false;
+        /// What is grown ahead while kept ready, and the next of it.
+        std::u32string_view ahead;
+        std::size_t nextAhead = 0;
     };
 
     /// The letter's outline grown by the style's outline, with the pen on a pixel's edge; empty for a letter without

@@ -77,7 +77,9 @@ TtfLabel::TtfLabel(std::string_view text, std::string_view fontFile, float size)
 TtfLabel::TtfLabel(std::string_view text, const Ref<TrueTypeFont>& loadedFont, float size)
     : Label(text, {loadedFont->getLineHeight() * size,
                    [loadedFont, size](char32_t letter) { return loadedFont->getAdvance(letter) * size; }}),
-      font(loadedFont), fontSize(size) {}
+      font(loadedFont), fontSize(size) {
+    TtfLabel::laidOut();
+}
 
 void TtfLabel::setOutline(Color color, float width) {
     outlineColor = color;
@@ -103,6 +105,7 @@ void TtfLabel::onEnter() {
 }
 
 void TtfLabel::laidOut() {
+    showsWords = showsWords || !std::ranges::all_of(getLetters(), TrueTypeFont::isFigure, &PlacedLetter::letter);
     drawnSinceLaidOut = false;
     nextToPrepare = 0;
     if (isRunning())
@@ -137,6 +140,8 @@ TtfLabel::Preparing TtfLabel::prepareLetter(Renderer& renderer) {
     std::vector<Pass> passes{passOf(raster, 0)};
     if (outlineWidth > 0)
         passes.insert(passes.begin(), passOf(raster, outlineWidth));
+    if (outlineWidth > 0 && hasChangedText())
+        font->keepReady(passes.front().style.size, passes.front().style.outline, ahead());
     // A text that grows, shrinks or pulses into place passes the step of the size ladder above its own: its outlines
     // are grown too, though not drawn, since the text may never move.
     const float shown = fontSize * raster.pixelsPerPoint;
@@ -150,6 +155,10 @@ TtfLabel::Preparing TtfLabel::prepareLetter(Renderer& renderer) {
             font->growOutline({letter.letter, stepOutline.size, stepOutline.outline, 0});
     }
     return added ? Preparing::OneLetter : Preparing::Done;
+}
+
+TrueTypeFont::Ahead TtfLabel::ahead() const {
+    return showsWords ? TrueTypeFont::Ahead::Letters : TrueTypeFont::Ahead::Figures;
 }
 
 float TtfLabel::shownSize(const Transform& toScene, float surfacePixelsPerPoint) const {
@@ -197,9 +206,10 @@ TtfLabel::Pass TtfLabel::passOf(const Raster& raster, float outline) const {
 void TtfLabel::drawLetters(Renderer& renderer, const Raster& raster, float outline, Color color) const {
     auto& atlas = service<GlyphAtlas>();
     const Pass pass = passOf(raster, outline);
-    // A label at rest may well get another text, and a first frame, which may start a change of size, is not at rest.
-    if (raster.settled && outline > 0)
-        font->keepReady(pass.style.size, pass.style.outline);
+    // A label whose text has changed will likely get another while at rest; a first frame, which may start a change
+    // of size, is not at rest.
+    if (raster.settled && outline > 0 && hasChangedText())
+        font->keepReady(pass.style.size, pass.style.outline, ahead());
     for (const PlacedLetter& letter : getLetters()) {
         const auto [style, pen] = place(pass, letter);
         atlas.draw(renderer, *font, style, raster.toScene, pen, color);

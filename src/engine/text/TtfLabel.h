@@ -56,6 +56,8 @@ private:
     static std::pair<GlyphStyle, Vec2> place(const Pass& pass, const PlacedLetter& letter);
     void drawLetters(Renderer& renderer, const Raster& raster, float outline, Color color) const;
     void waitForSpareTime();
+    /// A line that has shown only figures, such as a counter, will likely show only figures.
+    TrueTypeFont::Ahead ahead() const;
 
     Ref<TrueTypeFont> font;
     float fontSize;
@@ -63,6 +65,7 @@ private:
     float outlineWidth = 0;
     std::optional<float> lastPixelSize;
 
+    bool showsWords = false;
     bool drawnSinceLaidOut = false;
     bool waitingForSpareTime = false;
     /// The letters put in the atlas ahead of the text's first frame are for this size, and come before this one.

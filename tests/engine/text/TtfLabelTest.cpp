@@ -69,7 +69,7 @@ TEST_F(TtfLabelTest, LettersGrownAheadOrGrownAgainComeOutTheSame) {
         sizes.push_back(size);
     for (int round = 0; round < 2; ++round)
         for (const int size : sizes) {
-            shared.keepReady(size, 128);
+            shared.keepReady(size, 128, TrueTypeFont::Ahead::Letters);
             for (int letter = 0; letter < 3; ++letter)
                 shared.growAhead();
             shared.rasterise({U'o', size, 128, 16});
@@ -90,8 +90,9 @@ TEST_F(TtfLabelTest, LettersGrownAheadOrGrownAgainComeOutTheSame) {
 
 TEST_F(TtfLabelTest, ALineAtRestHasTheLettersOfItsNextTextGrownInFramesWithTimeToSpare) {
     const auto font = cachedAsset<TrueTypeFont>(kFont);
-    const auto line = addLabel("Let's try!", 18);
+    const auto line = addLabel("", 18);
     line->setOutline(kRed, 2);
+    line->setText("Let's try!");
     const auto other = addLabel("", 18);
     other->setOutline(kRed, 3);
     other->setPositionY(100);
@@ -113,6 +114,17 @@ TEST_F(TtfLabelTest, ALineAtRestHasTheLettersOfItsNextTextGrownInFramesWithTimeT
         stage().render();
     EXPECT_FALSE(waitsForLettersOf("New Best Time: 00:00:17. Click here to continue >>>>>>"));
     EXPECT_FALSE(waitsForLettersOf("Your Time: 00:00:22. New Game ->>>>>>"));
+
+    // A line that has kept its first text is likely to keep it, and its size gets nothing ahead.
+    const auto caption = addLabel("Play", 18);
+    caption->setOutline(kRed, 4);
+    caption->setPositionY(700);
+    for (int frame = 0; frame < 120; ++frame)
+        stage().render();
+    const int grown = font->countGrownForText();
+    caption->setText("Quit");
+    stage().render();
+    EXPECT_GT(font->countGrownForText(), grown);
 }
 
 TEST_F(TtfLabelTest, AHiddenLineHasItsLettersInTheAtlasBeforeItShows) {
