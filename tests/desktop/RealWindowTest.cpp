@@ -7,6 +7,8 @@
 #include "desktop/ChildProcess.h"
 #include "engine/files/Files.h"
 #include "menus/GUILobby.h"
+#include "numbers/drop/GUIMerge.h"
+#include "numbers/drop/GroupCenter.h"
 #include "support/BallMoves.h"
 #include "support/BoardSketch.h"
 #include "support/Eventually.h"
@@ -48,6 +50,39 @@ struct FirstRoute {
     BoardGrid grid;
 };
 
+/// Where a regular player clicks on the way to a mini-game, and how long each screen takes to come.
+struct MiniGameRoute {
+    /// `prepare` stores the game in progress, and `boardPlaces` finds the places of the game's board to click.
+    MiniGameRoute(MiniGame game, const std::function<void()>& prepare,
+                  const std::function<std::vector<Vec2>()>& boardPlaces) {
+        Player player({.prepare = [&] {
+            store(keys::countPlayAllTime, 10);
+            store(keys::showLanguage, true);
+            prepare();
+        }});
+        int frames = 0;
+        player.afterFrame = [&frames] { ++frames; };
+        player.waitForScreen<GUILobby>();
+        splashTime = static_cast<float>(frames) * Player::kFrameTime;
+        player.wait(kSlideInTime);
+        miniGames = gui<GUILobby>().getButton(GUILobby::Button::MiniGames)->getImage().getWorldPosition();
+        player.tapButton(GUILobby::Button::MiniGames);
+        player.wait(kSlideInTime);
+        entry = gui<GUIMinigames>().getButton(game)->getImage().getWorldPosition();
+        player.tapButton(game);
+        player.wait(kBoardTime);
+        board = boardPlaces();
+    }
+
+    static constexpr float kSlideInTime = 1.5f;
+    /// Until the game's board has come to rest.
+    static constexpr float kBoardTime = 2 * kSlideInTime;
+    float splashTime = 0;
+    Vec2 miniGames;
+    Vec2 entry;
+    std::vector<Vec2> board;
+};
+
 /// The real program on a virtual X display, driven by real mouse and key events.
 class RealWindowTest : public testing::Test {
 protected:
@@ -78,6 +113,25 @@ protected:
         for (const Vec2 place : places)
             commands += fmt::format(" mousemove --window %1 {:.0f} {:.0f} click 1", place.x, 800 - place.y);
         drive(commands);
+    }
+
+    static void pause(float seconds) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(seconds * 1000)));
+    }
+
+    /// Launches a regular player's game on the keys given, a part of a JSON object, and clicks the way to a mini-game.
+    void openMiniGame(const MiniGameRoute& route, std::string_view gameKeys) {
+        data->write("settings.json", fmt::format(R"({{"countPlayAllTime": 10, "showLanguage": true, {}}})", gameKeys));
+        ASSERT_NO_FATAL_FAILURE(launch({"--size", "480x800"}));
+        ASSERT_TRUE(eventually([&] { return stored("desktopDeviceId").asString().has_value(); }));
+        drive("windowfocus --sync %1");
+        pause(route.splashTime + MiniGameRoute::kSlideInTime);
+        click({route.miniGames});
+        pause(MiniGameRoute::kSlideInTime);
+        click({route.entry});
+        // A board that is still sliding in would take the clicks for other cells, and on a busy machine the game's
+        // clock falls behind.
+        pause(MiniGameRoute::kBoardTime);
     }
 
     JsonValue stored(std::string_view key) const { return JsonValue::parse(data->read("settings.json"))[key]; }
@@ -140,34 +194,18 @@ struct BubbleGame {
     BoardDataBubble::Cells cells{};
 };
 
-/// Where a regular player clicks on the way to that bubble game and its move, and how long each screen takes to come.
-struct BubbleRoute {
-    BubbleRoute() {
-        Player player({.prepare = [] {
-            store(keys::countPlayAllTime, 10);
-            store(keys::showLanguage, true);
-            BubbleGame().store();
-        }});
-        int frames = 0;
-        player.afterFrame = [&frames] { ++frames; };
-        player.waitForScreen<GUILobby>();
-        splashTime = static_cast<float>(frames) * Player::kFrameTime;
-        player.wait(kSlideInTime);
-        miniGames = gui<GUILobby>().getButton(GUILobby::Button::MiniGames)->getImage().getWorldPosition();
-        player.tapButton(GUILobby::Button::MiniGames);
-        player.wait(kSlideInTime);
-        bubble = gui<GUIMinigames>().getButton(MiniGame::Bubble)->getImage().getWorldPosition();
-        player.tapButton(MiniGame::Bubble);
-        from = gui<GUIBubble>().getBoardView().centreOf(BubbleGame::kFrom);
-        to = gui<GUIBubble>().getBoardView().centreOf(BubbleGame::kTo);
-    }
+/// The places of that bubble game's move.
+struct BubbleRoute : MiniGameRoute {
+    BubbleRoute()
+        : MiniGameRoute(
+              MiniGame::Bubble, [] { BubbleGame().store(); },
+              [] {
+                  const BubbleBoardView& view = gui<GUIBubble>().getBoardView();
+                  return std::vector{view.centreOf(BubbleGame::kFrom), view.centreOf(BubbleGame::kTo)};
+              }) {}
 
-    static constexpr float kSlideInTime = 1.5f;
-    float splashTime = 0;
-    Vec2 miniGames;
-    Vec2 bubble;
-    Vec2 from;
-    Vec2 to;
+    Vec2 from() const { return board.at(0); }
+    Vec2 to() const { return board.at(1); }
 };
 
 /// The ways a run ends, or goes to the background, on a bubble game.
@@ -181,27 +219,13 @@ std::ostream& operator<<(std::ostream& out, Ending ending) {
 /// A bubble move, and an end that comes before the game has shown it.
 class BubbleEndTest : public RealWindowTest, public testing::WithParamInterface<Ending> {
 protected:
-    static void pause(float seconds) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(seconds * 1000)));
-    }
-
     void openGame() {
-        data->write("settings.json", fmt::format(R"({{"countPlayAllTime": 10, "showLanguage": true,
-            "showHelpBubble": false, "isPlayingBubble": true, "saveRandBubble": "{}", "dataBubble": "{}"}})",
-                                                 BubbleGame::kNext, joinInts(BubbleGame().cells)));
-        ASSERT_NO_FATAL_FAILURE(launch({"--size", "480x800"}));
-        ASSERT_TRUE(eventually([&] { return stored("desktopDeviceId").asString().has_value(); }));
-        drive("windowfocus --sync %1");
-        pause(route.splashTime + BubbleRoute::kSlideInTime);
-        click({route.miniGames});
-        pause(BubbleRoute::kSlideInTime);
-        click({route.bubble});
-        // A board that is still sliding in would take the clicks for other cells, and on a busy machine the game's
-        // clock falls behind.
-        pause(2 * BubbleRoute::kSlideInTime);
+        ASSERT_NO_FATAL_FAILURE(openMiniGame(route, fmt::format(R"("showHelpBubble": false, "isPlayingBubble": true,
+            "saveRandBubble": "{}", "dataBubble": "{}")",
+                                                                BubbleGame::kNext, joinInts(BubbleGame().cells))));
     }
 
-    void move() const { click({route.from, route.to}); }
+    void move() const { click({route.from(), route.to()}); }
 
     void end() {
         switch (GetParam()) {
@@ -267,6 +291,78 @@ TEST_P(LastClicksTest, TheClicksThatComeWithTheEndMakeTheMove) {
 
 INSTANTIATE_TEST_SUITE_P(Endings, LastClicksTest, testing::Values(Ending::Terminate, Ending::HangUp, Ending::Minimise),
                          testing::PrintToStringParamName());
+
+/// A drop game of score 5 with a 1 at the foot of the middle column, and a drop into that column, killed right after
+/// the first write that follows it or some time into it.
+class DropKillTest : public RealWindowTest, public testing::WithParamInterface<std::optional<int>> {
+protected:
+    static constexpr int kColumn = 2;
+    static constexpr int kScore = 5;
+
+    static std::string startBoard() {
+        std::vector<int> cells(DropRules::kCellCount);
+        cells[DropRules::indexOf({kColumn, 0})] = 1;
+        return joinInts(cells);
+    }
+
+    /// The file holds the game before the drop, or the whole turn of a drop of one of the numbers that may come.
+    void expectOneWholeTurn() const {
+        const std::string board = stored("dataMerge").asString().value_or("");
+        const int score = stored("saveScoreMerge").asInt().value_or(-1);
+        EXPECT_EQ(stored("highscoreMerge").asInt(), std::max(score, kScore));
+        if (board == startBoard()) {
+            EXPECT_EQ(score, kScore) << "the score of a drop beside the board from before it";
+            return;
+        }
+        for (int number = 1; number <= DropRules().getMaxNumber(); ++number) {
+            DropRules rules;
+            rules.loadGame(startBoard());
+            rules.land(rules.landingCell(kColumn).value(), number);
+            const int points = rules.settleChain();
+            if (rules.toText() == board) {
+                EXPECT_EQ(score, kScore + points) << "a drop of " << number;
+                return;
+            }
+        }
+        ADD_FAILURE() << "no drop into column " << kColumn << " leaves " << board;
+    }
+
+    const MiniGameRoute route{MiniGame::Drop,
+                              [] {
+                                  store(keys::isTutorial, false);
+                                  store(keys::saveScoreMerge, kScore);
+                                  store(keys::highscoreMerge, kScore);
+                                  store(keys::dataMerge, startBoard());
+                              },
+                              [] {
+                                  const GroupCenter& board = gui<GUIMerge>().getBoard();
+                                  return std::vector{board.toWorld(board.centreOf({kColumn, 3}))};
+                              }};
+};
+
+TEST_P(DropKillTest, AKillLeavesTheTurnBeforeOrTheWholeTurn) {
+    ASSERT_NO_FATAL_FAILURE(openMiniGame(route, fmt::format(R"("isTutorial": false, "saveScoreMerge": {0},
+        "highscoreMerge": {0}, "dataMerge": "{1}")",
+                                                            kScore, startBoard())));
+    const std::string before = data->read("settings.json");
+    click(route.board);
+    if (const std::optional<int> milliseconds = GetParam())
+        std::this_thread::sleep_for(std::chrono::milliseconds(*milliseconds));
+    else
+        ASSERT_TRUE(eventually([&] { return data->read("settings.json") != before; }));
+    ASSERT_EQ(program->terminate(SIGKILL), 128 + SIGKILL) << program->getErrors();
+    expectOneWholeTurn();
+    // Two seconds is long enough for the whole turn: the click did drop.
+    if (GetParam() >= 2000) {
+        EXPECT_NE(stored("dataMerge").asString(), startBoard());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Instants, DropKillTest, testing::Values(std::nullopt, 600, 2000),
+                         [](const testing::TestParamInfo<std::optional<int>>& info) {
+                             return info.param ? fmt::format("After{}ms", *info.param)
+                                               : std::string("AfterTheFirstWrite");
+                         });
 
 /// Plays the classic game there, reading the board from the settings file.
 class RealGameTest : public RealWindowTest {
