@@ -9,6 +9,6 @@
 inline engine::SettingsStore::Disk slowDisk(std::chrono::milliseconds delay = std::chrono::milliseconds(50)) {
     return [delay](const std::string& path, std::string_view bytes, bool sync) {
         std::this_thread::sleep_for(delay);
-        return engine::SettingsStore::replaceFile(path, bytes, sync);
+        return engine::replaceFile(path, bytes, sync);
     };
 }

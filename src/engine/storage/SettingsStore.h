@@ -1,13 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <map>
+#include "engine/storage/SettingsWriter.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
-#include <system_error>
-#include <variant>
 
 namespace engine {
 
@@ -18,8 +15,10 @@ namespace engine {
 /// The file is written on a thread of its own, so that no frame waits for the disk. Main thread only.
 class SettingsStore {
 public:
-    /// Puts bytes in place of a file whole, or fails and leaves the old one.
-    using Disk = std::function<std::error_code(const std::string& path, std::string_view bytes, bool sync)>;
+    using Disk = SettingsDisk;
+    using WriteHealth = engine::WriteHealth;
+    using Value = SettingsValue;
+    using Values = SettingsValues;
 
     SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
@@ -56,13 +55,6 @@ public:
     /// Waits until every flush so far is written or has failed, and tells whether the file holds the last.
     bool waitForDisk();
 
-    /// How the writing fares, for whoever tells the player.
-    struct WriteHealth {
-        /// Why the last write failed; empty since one succeeded, and after `open`.
-        std::error_code error;
-        /// One more each time the writes begin to fail: at a failure after a success, or after `open`.
-        std::uint64_t failures = 0;
-    };
     /// Never waits for a write under way.
     WriteHealth getWriteHealth() const;
 
@@ -76,20 +68,13 @@ public:
     /// Whether a flush returns before its write, as it does by default. A test that reads every write turns it off.
     void setWriteBehind(bool on) { writeBehind = on; }
 
-    using Value = std::variant<bool, double, std::string>;
-    using Values = std::map<std::string, Value, std::less<>>;
     const Values& getValues() const { return values; }
     void set(std::string_view key, Value value);
 
-    /// The disk of every store: the bytes go to a file beside the old one, which is synced if asked, renamed over
-    /// the old one, and then the folder is synced, so that a kill or a power cut leaves the old file or the new one.
-    static std::error_code replaceFile(const std::string& path, std::string_view bytes, bool sync);
     /// Writes through another disk from now on, after the writes under way.
     void setDisk(Disk disk);
 
 private:
-    class Writer;
-
     double getNumber(std::string_view key, double fallback) const;
 
     Values values;
@@ -100,7 +85,7 @@ private:
     int holds = 0;
     /// A flush came while held.
     bool heldBack = false;
-    std::unique_ptr<Writer> writer;
+    std::unique_ptr<SettingsWriter> writer;
 };
 
 SettingsStore& settings();

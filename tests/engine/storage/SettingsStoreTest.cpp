@@ -50,7 +50,7 @@ public:
             written.emplace_back(bytes);
             changed.notify_all();
             changed.wait(lock, [this] { return open; });
-            return SettingsStore::replaceFile(path, bytes, sync);
+            return replaceFile(path, bytes, sync);
         };
     }
 

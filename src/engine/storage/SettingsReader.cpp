@@ -1,0 +1,146 @@
+#include "engine/storage/SettingsReader.h"
+
+#include "engine/files/JsonDocument.h"
+
+#include <algorithm>
+#include <functional>
+#include <string_view>
+
+namespace engine {
+
+namespace {
+
+/// Keeps a flag, number or text; a value of any other kind is left out.
+void keep(SettingsValues& values, std::string key, const rapidjson::Value& value) {
+    if (value.IsBool())
+        values[std::move(key)] = value.GetBool();
+    else if (value.IsNumber())
+        values[std::move(key)] = value.GetDouble();
+    else if (value.IsString())
+        values[std::move(key)] = std::string(textOf(value));
+}
+
+/// Walks a flat object whose members may not all read, one member at a time: only the outline is checked here, and
+/// each key and value is then read on its own.
+class MemberScanner {
+public:
+    explicit MemberScanner(std::string_view json) : text(json) {
+        if (text.starts_with(kByteOrderMark))
+            text.remove_prefix(kByteOrderMark.size());
+    }
+
+    /// False when the text is not an object of members.
+    bool scan(const std::function<void(std::string_view key, std::string_view value)>& onMember) {
+        if (!take('{'))
+            return false;
+        if (take('}'))
+            return atEnd();
+        do {
+            const std::string_view key = string();
+            if (key.empty() || !take(':'))
+                return false;
+            skipBlanks();
+            const std::string_view value = valueText();
+            if (value.empty())
+                return false;
+            onMember(key, value);
+        } while (take(','));
+        return take('}') && atEnd();
+    }
+
+private:
+    static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    static constexpr std::string_view kBlanks = " \t\n\r";
+    /// Whatever may not belong to a number or a word.
+    static constexpr std::string_view kEnds = " \t\n\r,:{}[]\"";
+
+    void skipBlanks() { at = std::min(text.find_first_not_of(kBlanks, at), text.size()); }
+
+    bool take(char wanted) {
+        skipBlanks();
+        if (at == text.size() || text[at] != wanted)
+            return false;
+        ++at;
+        return true;
+    }
+
+    bool atEnd() {
+        skipBlanks();
+        return at == text.size();
+    }
+
+    /// A string with its quotes, whatever its escapes are, or nothing if it does not end.
+    std::string_view string() {
+        skipBlanks();
+        if (at == text.size() || text[at] != '"')
+            return {};
+        for (std::size_t end = at + 1; end < text.size(); ++end) {
+            if (text[end] == '\\')
+                ++end;
+            else if (text[end] == '"')
+                return cut(end + 1);
+        }
+        return {};
+    }
+
+    /// An array or object with all that it holds, or nothing if it does not close.
+    std::string_view nested() {
+        const std::size_t start = at;
+        std::size_t depth = 0;
+        while (at < text.size()) {
+            const char next = text[at];
+            if (next == '"') {
+                if (string().empty())
+                    return {};
+                continue;
+            }
+            ++at;
+            if (next == '[' || next == '{')
+                ++depth;
+            else if ((next == ']' || next == '}') && --depth == 0)
+                return text.substr(start, at - start);
+        }
+        return {};
+    }
+
+    std::string_view valueText() {
+        if (at == text.size())
+            return {};
+        if (text[at] == '"')
+            return string();
+        if (text[at] == '[' || text[at] == '{')
+            return nested();
+        return cut(std::min(text.find_first_of(kEnds, at), text.size()));
+    }
+
+    std::string_view cut(std::size_t end) {
+        const std::string_view piece = text.substr(at, end - at);
+        at = end;
+        return piece;
+    }
+
+    std::string_view text;
+    std::size_t at = 0;
+};
+
+} // namespace
+
+std::optional<SettingsValues> readSettings(const std::string& json, bool& damaged) {
+    damaged = false;
+    SettingsValues values;
+    if (const JsonDocument document(json); document.IsObject()) {
+        for (const auto& member : document.GetObject())
+            keep(values, std::string(textOf(member.name)), member.value);
+        return values;
+    }
+
+    damaged = true;
+    const bool isObject = MemberScanner(json).scan([&](std::string_view key, std::string_view value) {
+        // What is not one value, such as an object or array, has no place in the store.
+        if (const JsonDocument name(key); name.IsString() && value.front() != '{' && value.front() != '[')
+            keep(values, std::string(textOf(name)), JsonDocument(value));
+    });
+    return isObject ? std::optional(std::move(values)) : std::nullopt;
+}
+
+} // namespace engine

@@ -1,0 +1,154 @@
+#include "engine/storage/SettingsWriter.h"
+
+#include "engine/base/Log.h"
+
+#include <rapidjson/prettywriter.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+namespace engine {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool writeFile(const std::string& path, std::string_view bytes, bool sync) {
+    std::FILE* file = std::fopen(path.c_str(), "wbe");
+    if (!file)
+        return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0 &&
+                         (!sync || fsync(fileno(file)) == 0);
+    return std::fclose(file) == 0 && written;
+}
+
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
+
+/// Makes a rename in the folder survive a power cut.
+std::error_code syncFolder(const fs::path& folder) {
+    const int handle = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0)
+        return lastError();
+    const std::error_code error = fsync(handle) == 0 ? std::error_code() : lastError();
+    close(handle);
+    return error;
+}
+
+} // namespace
+
+std::string settingsToJson(const SettingsValues& values) {
+    rapidjson::StringBuffer buffer;
+    rapidjson::PrettyWriter writer(buffer);
+    writer.StartObject();
+    for (const auto& [key, value] : values) {
+        writer.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
+        if (const auto* flag = std::get_if<bool>(&value))
+            writer.Bool(*flag);
+        else if (const auto* text = std::get_if<std::string>(&value))
+            writer.String(text->data(), static_cast<rapidjson::SizeType>(text->size()));
+        else if (const double number = std::get<double>(value); fitsIn<int>(number) && number == std::trunc(number))
+            writer.Int(static_cast<int>(number));
+        else
+            writer.Double(number);
+    }
+    writer.EndObject();
+    return std::string(buffer.GetString(), buffer.GetSize()) + '\n';
+}
+
+std::error_code replaceFile(const std::string& path, std::string_view bytes, bool sync) {
+    const std::string temporary = path + ".tmp";
+    if (writeFile(temporary, bytes, sync) && std::rename(temporary.c_str(), path.c_str()) == 0)
+        return sync ? syncFolder(fs::path(path).parent_path()) : std::error_code();
+    const std::error_code error = lastError();
+    unlink(temporary.c_str());
+    return error;
+}
+
+SettingsWriter::~SettingsWriter() {
+    {
+        const std::lock_guard lock(mutex);
+        stopping = true;
+    }
+    wake.notify_one();
+    if (thread.joinable())
+        thread.join();
+}
+
+void SettingsWriter::hand(Job job) {
+    std::optional<Job> replaced(std::move(job));
+    {
+        const std::lock_guard lock(mutex);
+        pending.swap(replaced);
+        // Started on the first write, so that a forked child that writes has a writer of its own.
+        if (!thread.joinable())
+            thread = std::thread([this] { run(); });
+    }
+    wake.notify_one();
+}
+
+bool SettingsWriter::isFailingOnceIdle() {
+    std::unique_lock lock(mutex);
+    idle.wait(lock, [this] { return !pending && !busy; });
+    return failing;
+}
+
+bool SettingsWriter::isFailing() {
+    const std::lock_guard lock(mutex);
+    return failing;
+}
+
+WriteHealth SettingsWriter::getHealth() {
+    const std::lock_guard lock(mutex);
+    return health;
+}
+
+void SettingsWriter::forgetFailure() {
+    isFailingOnceIdle();
+    const std::lock_guard lock(mutex);
+    failing = false;
+    health.error.clear();
+}
+
+void SettingsWriter::setDisk(SettingsDisk newDisk) {
+    isFailingOnceIdle();
+    const std::lock_guard lock(mutex);
+    disk = std::move(newDisk);
+}
+
+void SettingsWriter::run() {
+    std::unique_lock lock(mutex);
+    for (;;) {
+        wake.wait(lock, [this] { return pending || stopping; });
+        if (!pending)
+            return;
+        std::optional<Job> job;
+        job.swap(pending);
+        busy = true;
+        lock.unlock();
+
+        // Only this thread changes `failing`, and `disk` changes only while it is idle.
+        const std::error_code error = disk(job->path, settingsToJson(job->values), job->sync);
+        // A full disk would otherwise be reported at every flush.
+        if (error && !failing)
+            logWarning("Cannot write {}: {}", job->path, error.message());
+        job.reset();
+
+        lock.lock();
+        if (error && !failing)
+            ++health.failures;
+        health.error = error;
+        failing = static_cast<bool>(error);
+        busy = false;
+        if (!pending)
+            idle.notify_all();
+    }
+}
+
+} // namespace engine

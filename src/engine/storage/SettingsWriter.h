@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/storage/SettingsValues.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <thread>
+
+namespace engine {
+
+/// How the writing of the settings file fares, for whoever tells the player.
+struct WriteHealth {
+    /// Why the last write failed; empty since one succeeded, and after the store opened a folder.
+    std::error_code error;
+    /// One more each time the writes begin to fail: at a failure after a success, or after the store opened a folder.
+    std::uint64_t failures = 0;
+};
+
+/// Puts bytes in place of a file whole, or fails and leaves the old one.
+using SettingsDisk = std::function<std::error_code(const std::string& path, std::string_view bytes, bool sync)>;
+
+/// The values as the settings file holds them.
+std::string settingsToJson(const SettingsValues& values);
+
+/// The disk of every store: the bytes go to a file beside the old one, which is synced if asked, renamed over the old
+/// one, and then the folder is synced, so that a kill or a power cut leaves the old file or the new one.
+std::error_code replaceFile(const std::string& path, std::string_view bytes, bool sync);
+
+/// The thread that writes the settings file. A job that comes while it writes waits as the one pending, until a newer
+/// one takes its place: a burst of flushes costs one write of the newest values, and the file never goes back to older
+/// ones.
+class SettingsWriter {
+public:
+    struct Job {
+        std::string path;
+        SettingsValues values;
+        bool sync = true;
+    };
+
+    SettingsWriter() = default;
+    SettingsWriter(const SettingsWriter&) = delete;
+    SettingsWriter& operator=(const SettingsWriter&) = delete;
+    /// Writes what is pending before it goes.
+    ~SettingsWriter();
+
+    /// Never waits for a write under way.
+    void hand(Job job);
+
+    /// Waits until nothing is pending or under way, and tells whether the last write failed.
+    bool isFailingOnceIdle();
+    bool isFailing();
+    WriteHealth getHealth();
+    /// The next flush then writes only if something changed.
+    void forgetFailure();
+    /// Writes through another disk from now on, after the writes under way.
+    void setDisk(SettingsDisk newDisk);
+
+private:
+    void run();
+
+    SettingsDisk disk = replaceFile;
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable idle;
+    std::optional<Job> pending;
+    bool busy = false;
+    bool failing = false;
+    WriteHealth health;
+    bool stopping = false;
+    std::thread thread;
+};
+
+} // namespace engine
