@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 #include "numbers/twenty/TwentySave.h"
 
+#include <array>
 #include <functional>
 
 namespace kavrin {
@@ -30,9 +31,15 @@ private:
     struct Move {
         PointGame from;
         PointGame to;
+        /// Where the hand holds the tile as it lifts it.
+        Vec2 grip;
     };
+    static const std::array<Move, 3> kMoves;
 
-    void carry(Move move, Vec2 grip);
+    /// Every box that a tile or the hand covers while the demonstration plays.
+    std::vector<Rect> getFootprint() const;
+    void placeText();
+    void carry(Move move);
     void putDown();
 
     std::function<void()> okTutorial;

@@ -9,7 +9,10 @@
 #include "ui/GUIDialog.h"
 #include "ui/GUIResult.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace kavrin {
 namespace {
@@ -87,24 +90,74 @@ const engine::Label* findLabel(const Node& node, std::string_view text) {
     return nullptr;
 }
 
-TEST(TwentyTutorial, ItsHintsStandOnTheBoardAboveTheTilesOnEveryShape) {
-    for (const Size window : {Size{480, 800}, Size{480, 1040}, Size{600, 800}}) {
+/// Where a node is drawn on the stage.
+Rect boxOnStage(const Node& node) {
+    return node.getWorldTransform().apply(Rect::of(node.getContentSize()));
+}
+
+bool encloses(const Rect& outer, const Rect& inner) {
+    return outer.intersected(inner) == inner;
+}
+
+std::string edgesOf(const Rect& box) {
+    return fmt::format("({}, {}) to ({}, {})", box.x, box.y, box.right(), box.top());
+}
+
+TEST(TwentyTutorial, ItsHintsStandAtTheirSpotUnlessTheyWouldCoverATile) {
+    const struct {
+        Size window;
+        bool atSpot;
+    } shapes[] = {{{480, 800}, true}, {{480, 1040}, false}, {{600, 800}, true}};
+    const std::string_view hints[] = {"Pick up tile, drop it on to tile with the same value",
+                                      "Move another tile out of the way to make a match"};
+    for (const auto& [window, atSpot] : shapes) {
         SCOPED_TRACE(testing::Message() << window.width << "x" << window.height);
         Player player({.window = window});
         playMiniGame(player, MiniGame::Twenty);
-        const TwentyStack& stack = gui<GUIGameTwenty>().getRules().getStack();
-        for (const std::string_view hint : {"Pick up tile, drop it on to tile with the same value",
-                                            "Move another tile out of the way to make a match"}) {
-            ASSERT_TRUE(player.waitUntil([&] { return findLabel(gui<GUIGameTwenty>(), hint); }, 5)) << hint;
-            const engine::Label& label = *findLabel(gui<GUIGameTwenty>(), hint);
-            const Rect box = label.getWorldTransform().apply(Rect::of(label.getContentSize()));
-            const Rect board = stack.getGeometry().getBoard();
-            EXPECT_TRUE(board.contains({box.x, box.y}) && board.contains({box.right(), box.top()})) << hint;
-            for (const PointGame cell : stack.getOccupiedCells()) {
-                const Rect common = box.intersected(stack.boxOf(cell));
-                EXPECT_TRUE(common.width <= 0 || common.height <= 0) << hint << " over " << cell.x << ", " << cell.y;
+        const GUIGameTwenty& screen = gui<GUIGameTwenty>();
+        const TwentyStack& stack = screen.getRules().getStack();
+        const Transform toStage = screen.getWorldTransform();
+        const Rect view = toStage.apply(Rect::of(screen.getContentSize()));
+        const float barBottom = boxOnStage(*player.findPictures("timerGlass.png").front()).y;
+        const Rect board = toStage.apply(stack.getGeometry().getBoard());
+        const float tilesTop = toStage.apply(stack.boxOf({0, 0})).top();
+        const Rect emptyRows{board.x, tilesTop, board.width, board.top() - tilesTop};
+
+        std::set<std::string_view> shown;
+        int framesOfMoves = 0;
+        for (int frame = 0; !player.isOnTop<GUIDialog>(); ++frame) {
+            ASSERT_LT(frame, 600);
+            player.step();
+            const auto hint = std::find_if(std::begin(hints), std::end(hints),
+                                           [&](std::string_view text) { return findLabel(screen, text); });
+            if (hint == std::end(hints))
+                continue;
+            shown.insert(*hint);
+            const Rect box = boxOnStage(*findLabel(screen, *hint));
+            SCOPED_TRACE(testing::Message() << *hint << " at frame " << frame << ", " << edgesOf(box));
+            if (atSpot) {
+                EXPECT_NEAR(box.centre().x, view.x + 0.5f * view.width, 0.01f);
+                EXPECT_NEAR(box.centre().y, view.y + 0.6f * view.height, 0.01f);
+            } else {
+                EXPECT_TRUE(encloses(emptyRows, box)) << "the empty rows: " << edgesOf(emptyRows);
             }
+            EXPECT_TRUE(encloses(view, box));
+            EXPECT_LE(box.top(), barBottom);
+
+            std::vector<Node*> covered = player.findPictures("iconHand.png");
+            framesOfMoves += covered.empty() ? 0 : 1;
+            for (int value = 1; value <= 6; ++value)
+                for (Node* tile : player.findPictures("480_800/" + std::to_string(value) + ".png"))
+                    covered.push_back(tile);
+            for (const Node* picture : covered)
+                EXPECT_TRUE(box.intersected(boxOnStage(*picture)).isEmpty())
+                    << "over " << edgesOf(boxOnStage(*picture));
+            // One frame of faults tells enough.
+            if (testing::Test::HasFailure())
+                return;
         }
+        EXPECT_EQ(shown.size(), std::size(hints));
+        EXPECT_GT(framesOfMoves, 0);
     }
 }
 
