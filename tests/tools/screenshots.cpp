@@ -82,6 +82,11 @@ void takeTutorials(const Album& album) {
             tour.play(player);
         }
     }
+    // The twenty game's hand halfway through its first move and through its second, under each hint.
+    Player player(returningPlayer(album));
+    findTour("twenty").open(player);
+    album.take(player, "tutorial-twenty-1", 1.85f);
+    album.take(player, "tutorial-twenty-3", 2.2f);
 }
 
 void takeOverlays(const Album& album) {
