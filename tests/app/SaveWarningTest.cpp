@@ -82,14 +82,14 @@ TEST(SaveWarningTest, CommonCausesAreToldInThePlayersLanguage) {
     } cases[]{
         {{EACCES, std::generic_category()},
          "No permission, or the disk is read-only",
-         "Нет прав доступа, или диск только для чтения"},
+         "Нет доступа, или диск только для чтения"},
         // As the standard library's file calls report it.
         {{EPERM, std::system_category()},
          "No permission, or the disk is read-only",
-         "Нет прав доступа, или диск только для чтения"},
+         "Нет доступа, или диск только для чтения"},
         {{EROFS, std::generic_category()},
          "No permission, or the disk is read-only",
-         "Нет прав доступа, или диск только для чтения"},
+         "Нет доступа, или диск только для чтения"},
         {{ENOSPC, std::generic_category()},
          "The disk is full, or your quota is used up",
          "Диск заполнен, или исчерпана квота"},
@@ -124,7 +124,7 @@ TEST(SaveWarningTest, AFileThatMayNotBeReadIsToldOnceAndNeverWritten) {
         player.restart();
     }
     const std::string told =
-        "Your saved progress can't be read, so nothing will be saved:\nNo permission, or the disk is read-only";
+        "Your saved progress can't be read,\nso nothing will be saved:\nNo permission, or the disk is read-only";
     int shown = 0;
     bool showing = false;
     player.beforeFrame = [] { settings().flush(); };
