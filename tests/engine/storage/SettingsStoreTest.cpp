@@ -224,7 +224,7 @@ TEST_F(SettingsStoreTest, TextThatIsNotUtf8ReadsAsItsFallbackAndNeverReachesTheF
     for (const char* name : {R"("\udc00")", R"("\ud800")", "\"An\xFF\"", "\"\xC0\xAF\"", "\"\xED\xA0\x80\"",
                              "\"\xE1\xBB\"", "\"\xF4\x90\x80\x80\""}) {
         // Beside a key that is not UTF-8 either, in a file that is JSON but for them, and in one that is not.
-        for (const std::string& json : {fmt::format(R"({{"score": 3, "name": {}, "na\xFFme": 1}})", name),
+        for (const std::string& json : {fmt::format("{{\"score\": 3, \"name\": {}, \"na\xFFme\": 1}}", name),
                                         fmt::format(R"({{"score": 3, "name": {}, "big": 1e400}})", name)}) {
             openOn(json);
             EXPECT_EQ(store.getValues(), (SettingsStore::Values{{"score", 3.0}})) << json;
