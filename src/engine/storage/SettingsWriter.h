@@ -26,7 +26,7 @@ struct WriteHealth {
 /// Puts bytes in place of a file whole, or fails and leaves the old one.
 using SettingsDisk = std::function<std::error_code(const std::string& path, std::string_view bytes, bool sync)>;
 
-/// The values as the settings file holds them.
+/// The values as the settings file holds them. The bytes of a text go as they are; the store holds only UTF-8.
 std::string settingsToJson(const SettingsValues& values);
 
 /// The thread that writes the settings file. A job that comes while it writes waits as the one pending, until a newer
