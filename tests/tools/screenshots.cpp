@@ -15,11 +15,14 @@
 #include "support/MenuRoutes.h"
 #include "support/ScoreServer.h"
 #include "support/Tour.h"
+#include "support/UnreadableFile.h"
 #include "ui/GUIDialog.h"
 #include "ui/GUIResult.h"
 #include "ui/Toast.h"
 
+#include <cerrno>
 #include <span>
+#include <system_error>
 
 using namespace kavrin;
 
@@ -40,6 +43,23 @@ struct Album {
         player.screenshot(fmt::format("{}/{}-{}x{}.png", folder, name, window.width, window.height));
     }
 };
+
+/// The failures made up for the pictures of their toasts, which the log calls made up.
+class MadeUpFailure : public std::error_category {
+public:
+    const char* name() const noexcept override { return "made up"; }
+    std::string message(int code) const override {
+        return std::generic_category().message(code) + " (made up for a screenshot)";
+    }
+    std::error_condition default_error_condition(int code) const noexcept override {
+        return {code, std::generic_category()};
+    }
+};
+
+const std::error_category& madeUpFailure() {
+    static const MadeUpFailure category;
+    return category;
+}
 
 PlayerOptions returningPlayer(const Album& album, int language = 0) {
     return {.window = album.window, .prepare = [language] {
@@ -147,11 +167,17 @@ void takeMenus(const Album& album, int language) {
         player.wait(2 * kSettleTime);
     }
     settings().setDisk([](const std::string& /*path*/, std::string_view /*bytes*/, bool /*sync*/) {
-        return std::make_error_code(std::errc::no_space_on_device);
+        return std::error_code(ENOSPC, madeUpFailure());
     });
     store(keys::timePlay, load(keys::timePlay) + 1);
     flushSettingsToDisk();
     take("toast-CANNOT_SAVE", kSettleTime / 2);
+    {
+        logWarning("Made up for a screenshot: a settings file that may not be read");
+        const UnreadableFile unreadable(player.getDataFolder().getPath() + "/settings.json");
+        player.restart(returningPlayer(album, language).prepare);
+    }
+    take("toast-CANNOT_READ_SAVE", kSettleTime / 2);
 
     player.restart();
     goToMiniGames(player);

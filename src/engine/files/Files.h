@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace engine {
 
@@ -42,6 +43,8 @@ Files& files();
 
 /// The bytes of any regular file. Safe on any thread.
 std::optional<std::string> readFile(const std::string& path);
+/// The same, or nothing and why: one that is not there, that may not be opened, or that is no regular file.
+std::optional<std::string> readFile(const std::string& path, std::error_code& error);
 
 /// The folder that holds the running program.
 std::string programFolder();

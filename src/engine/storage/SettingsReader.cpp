@@ -1,6 +1,7 @@
 #include "engine/storage/SettingsReader.h"
 
 #include "engine/files/JsonDocument.h"
+#include "engine/text/Utf8.h"
 
 #include <algorithm>
 #include <functional>
@@ -10,14 +11,18 @@ namespace engine {
 
 namespace {
 
-/// Keeps a flag, number or text; a value of any other kind is left out.
-void keep(SettingsValues& values, std::string key, const rapidjson::Value& value) {
+/// Keeps a flag, number or text; a value of any other kind is left out. False when the key or the text is not UTF-8,
+/// which is left out too: only UTF-8 goes back to the file.
+bool keep(SettingsValues& values, std::string_view key, const rapidjson::Value& value) {
+    if (!isUtf8(key) || (value.IsString() && !isUtf8(textOf(value))))
+        return false;
     if (value.IsBool())
-        values[std::move(key)] = value.GetBool();
+        values[std::string(key)] = value.GetBool();
     else if (value.IsNumber())
-        values[std::move(key)] = value.GetDouble();
+        values[std::string(key)] = value.GetDouble();
     else if (value.IsString())
-        values[std::move(key)] = std::string(textOf(value));
+        values[std::string(key)] = std::string(textOf(value));
+    return true;
 }
 
 /// Walks a flat object whose members may not all read, one member at a time: only the outline is checked here, and
@@ -130,7 +135,8 @@ std::optional<SettingsValues> readSettings(const std::string& json, bool& damage
     SettingsValues values;
     if (const JsonDocument document(json); document.IsObject()) {
         for (const auto& member : document.GetObject())
-            keep(values, std::string(textOf(member.name)), member.value);
+            if (!keep(values, textOf(member.name), member.value))
+                damaged = true;
         return values;
     }
 
@@ -138,7 +144,7 @@ std::optional<SettingsValues> readSettings(const std::string& json, bool& damage
     const bool isObject = MemberScanner(json).scan([&](std::string_view key, std::string_view value) {
         // What is not one value, such as an object or array, has no place in the store.
         if (const JsonDocument name(key); name.IsString() && value.front() != '{' && value.front() != '[')
-            keep(values, std::string(textOf(name)), JsonDocument(value));
+            keep(values, textOf(name), JsonDocument(value));
     });
     return isObject ? std::optional(std::move(values)) : std::nullopt;
 }

@@ -3,8 +3,10 @@
 #include "engine/base/Log.h"
 #include "engine/base/Service.h"
 #include "engine/files/Files.h"
+#include "engine/storage/SettingsFiles.h"
 #include "engine/storage/SettingsReader.h"
 #include "engine/storage/SettingsWriter.h"
+#include "engine/text/Utf8.h"
 
 #include <cmath>
 #include <filesystem>
@@ -29,13 +31,19 @@ void SettingsStore::open(const std::string& folder) {
     path = fs::path(folder) / "settings.json";
     values.clear();
     changed = false;
+    readError.clear();
 
     std::error_code error;
     fs::create_directories(folder, error);
-    if (!fs::exists(path, error))
+    const std::optional<std::string> json = readFile(path, error);
+    if (!json) {
+        // No file, or no folder, is a fresh start. A file that is there but may not be read is no damage: it stays.
+        if (error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory)
+            leaveAlone(error, "read");
         return;
+    }
     bool damaged = false;
-    if (auto stored = readSettings(readFile(path).value_or(""), damaged)) {
+    if (auto stored = readSettings(*json, damaged)) {
         values = std::move(*stored);
         // The next flush writes the file anew, without what does not read.
         changed = damaged;
@@ -43,8 +51,18 @@ void SettingsStore::open(const std::string& folder) {
             logWarning("Cannot read every value of {}; those read as their defaults", path);
         return;
     }
-    logWarning("Cannot read {0}; keeping it as {0}.bad and starting on defaults", path);
-    fs::rename(path, path + ".bad", error);
+    std::string setAsideAs;
+    if (const std::error_code notMoved = setAside(path, setAsideAs)) {
+        leaveAlone(notMoved, "set aside");
+        return;
+    }
+    logWarning("Cannot read {}; keeping it as {} and starting on defaults", path, setAsideAs);
+}
+
+void SettingsStore::leaveAlone(std::error_code error, std::string_view failed) {
+    logWarning("Cannot {} {}: {}; playing on defaults, and saving nothing", failed, path, error.message());
+    readError = error;
+    path.clear();
 }
 
 bool SettingsStore::getBool(std::string_view key, bool fallback) const {
@@ -95,6 +113,13 @@ void SettingsStore::setString(std::string_view key, std::string_view value) {
 }
 
 void SettingsStore::set(std::string_view key, Value value) {
+    // Only UTF-8 reaches the file. A text that is not, such as a name pasted from anywhere, keeps all that is.
+    if (auto* text = std::get_if<std::string>(&value); text && !isUtf8(*text))
+        *text = repairUtf8(*text);
+    if (!isUtf8(key)) {
+        set(repairUtf8(key), std::move(value));
+        return;
+    }
     if (const auto found = values.find(key); found != values.end() && found->second == value)
         return;
     values.insert_or_assign(std::string(key), std::move(value));

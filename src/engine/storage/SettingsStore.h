@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace engine {
 
@@ -28,9 +29,16 @@ public:
 
     /// Takes over the values kept in the folder, which is made if need be; until then the store lives in memory only.
     /// The values of the folder before are flushed and written first. A file that is not a JSON object is set aside as
-    /// "settings.json.bad"; of one whose members do not all read, such as a number that no double holds, the others
-    /// are kept, and the next flush writes the file anew without them.
+    /// "settings.json.bad", or as the first of "settings.json.bad.1", "settings.json.bad.2" … that is free; of one
+    /// whose members do not all read, such as a number that no double holds or a text that is not UTF-8, the others are
+    /// kept, and the next flush writes the file anew without them. A file that is there but cannot be read, such as one
+    /// that the player may not read, is no damage: it stays as it is, the store lives in memory only, and
+    /// `getReadError` tells why. Through a link, the file is the one that the link points to, and the link stays.
     void open(const std::string& folder);
+
+    /// Why the file of the folder opened last could not be read, or could not be set aside; empty if nothing kept it
+    /// from being used. While it is set, nothing is written.
+    const std::error_code& getReadError() const { return readError; }
 
     /// Whether a write waits for the disk. Without it a write survives a kill, but not a power cut.
     void setSyncToDisk(bool on) { syncToDisk = on; }
@@ -46,6 +54,7 @@ public:
     void setInt(std::string_view key, int value);
     /// Infinity and NaN, which JSON cannot hold, are ignored.
     void setFloat(std::string_view key, float value);
+    /// Only UTF-8 is stored: each piece of the key or text that is not becomes the replacement character.
     void setString(std::string_view key, std::string_view value);
 
     /// Hands a copy of the values to the writer, if anything changed or the last write failed, and returns at once.
@@ -76,9 +85,13 @@ public:
 
 private:
     double getNumber(std::string_view key, double fallback) const;
+    /// Plays on in memory only, and keeps off the file.
+    void leaveAlone(std::error_code error, std::string_view failed);
 
     Values values;
+    /// Empty while the store lives in memory only.
     std::string path;
+    std::error_code readError;
     bool changed = false;
     bool syncToDisk = true;
     bool writeBehind = true;

@@ -4,44 +4,9 @@
 
 #include <rapidjson/prettywriter.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
 
 namespace engine {
-
-namespace {
-
-namespace fs = std::filesystem;
-
-bool writeFile(const std::string& path, std::string_view bytes, bool sync) {
-    std::FILE* file = std::fopen(path.c_str(), "wbe");
-    if (!file)
-        return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0 &&
-                         (!sync || fsync(fileno(file)) == 0);
-    return std::fclose(file) == 0 && written;
-}
-
-std::error_code lastError() {
-    return {errno, std::generic_category()};
-}
-
-/// Makes a rename in the folder survive a power cut.
-std::error_code syncFolder(const fs::path& folder) {
-    const int handle = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (handle < 0)
-        return lastError();
-    const std::error_code error = fsync(handle) == 0 ? std::error_code() : lastError();
-    close(handle);
-    return error;
-}
-
-} // namespace
 
 std::string settingsToJson(const SettingsValues& values) {
     rapidjson::StringBuffer buffer;
@@ -60,15 +25,6 @@ std::string settingsToJson(const SettingsValues& values) {
     }
     writer.EndObject();
     return std::string(buffer.GetString(), buffer.GetSize()) + '\n';
-}
-
-std::error_code replaceFile(const std::string& path, std::string_view bytes, bool sync) {
-    const std::string temporary = path + ".tmp";
-    if (writeFile(temporary, bytes, sync) && std::rename(temporary.c_str(), path.c_str()) == 0)
-        return sync ? syncFolder(fs::path(path).parent_path()) : std::error_code();
-    const std::error_code error = lastError();
-    unlink(temporary.c_str());
-    return error;
 }
 
 SettingsWriter::~SettingsWriter() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/storage/SettingsFiles.h"
 #include "engine/storage/SettingsValues.h"
 
 #include <condition_variable>
@@ -25,12 +26,8 @@ struct WriteHealth {
 /// Puts bytes in place of a file whole, or fails and leaves the old one.
 using SettingsDisk = std::function<std::error_code(const std::string& path, std::string_view bytes, bool sync)>;
 
-/// The values as the settings file holds them.
+/// The values as the settings file holds them. The bytes of a text go as they are; the store holds only UTF-8.
 std::string settingsToJson(const SettingsValues& values);
-
-/// The disk of every store: the bytes go to a file beside the old one, which is synced if asked, renamed over the old
-/// one, and then the folder is synced, so that a kill or a power cut leaves the old file or the new one.
-std::error_code replaceFile(const std::string& path, std::string_view bytes, bool sync);
 
 /// The thread that writes the settings file. A job that comes while it writes waits as the one pending, until a newer
 /// one takes its place: a burst of flushes costs one write of the newest values, and the file never goes back to older

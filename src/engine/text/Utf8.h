@@ -9,6 +9,12 @@ namespace engine {
 std::u32string decodeUtf8(std::string_view text);
 std::string encodeUtf8(std::u32string_view letters);
 
+/// Whether the bytes are all UTF-8. The halves of surrogate pairs, overlong forms and code points past U+10FFFF are
+/// not.
+bool isUtf8(std::string_view text);
+/// The text with the replacement character in place of each piece that is not UTF-8.
+std::string repairUtf8(std::string_view text);
+
 constexpr bool isControlCharacter(char32_t letter) {
     return letter < U' ' || (letter >= 0x7f && letter < 0xa0);
 }

@@ -1,9 +1,11 @@
 #include "engine/storage/SettingsStore.h"
 
 #include "engine/files/JsonDocument.h"
+#include "engine/text/Utf8.h"
 
 #include "support/SlowDisk.h"
 #include "support/TempFolder.h"
+#include "support/UnreadableFile.h"
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -19,6 +21,7 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <set>
 
 namespace engine {
 namespace {
@@ -93,7 +96,7 @@ protected:
 };
 
 TEST_F(SettingsStoreTest, ValuesSurviveAnExitWithoutAFlush) {
-    const std::string text("Vi\xE1\xBB\x87t \"\\\n\0\xFF", 12);
+    const std::string text("Vi\xE1\xBB\x87t \"\\\n\0", 11);
     {
         SettingsStore first;
         first.open(folder.pathOf("not/there/yet"));
@@ -168,18 +171,115 @@ TEST_F(SettingsStoreTest, AValueThatDoesNotReadFallsBackAndTheRestIsKept) {
     EXPECT_EQ(store.getValues(), read);
 }
 
-TEST_F(SettingsStoreTest, AnUnreadableFileIsSetAside) {
-    for (const std::string& json : std::vector<std::string>{
-             "", R"({"score": 1)", "[1]", "\xFF\xFE", std::string(500'000, '['), R"({"score": 1e400)",
-             R"({"a": "\ud800})", R"({"a": 1e400,})", R"({"a" 1e400})", R"({"a": 1e400} {})", R"({"a": [1e400})"}) {
-        openOn(json);
+TEST_F(SettingsStoreTest, AFileThatIsNoObjectIsSetAsideAndNoCopyIsOverwritten) {
+    const std::vector<std::string> files{"",
+                                         R"({"score": 1)",
+                                         "[1]",
+                                         "\xFF\xFE",
+                                         std::string(500'000, '['),
+                                         R"({"score": 1e400)",
+                                         R"({"a": "\ud800})",
+                                         R"({"a": 1e400,})",
+                                         R"({"a" 1e400})",
+                                         R"({"a": 1e400} {})",
+                                         R"({"a": [1e400})"};
+    const auto copy = [](std::size_t start) {
+        return "settings.json.bad" + (start == 0 ? "" : "." + std::to_string(start));
+    };
+    for (std::size_t start = 0; start < files.size(); ++start) {
+        openOn(files[start]);
         EXPECT_TRUE(store.getValues().empty());
         store.setInt("score", 2);
         store.flush();
         EXPECT_TRUE(store.waitForDisk());
-        EXPECT_TRUE(std::filesystem::exists(folder.pathOf("settings.json.bad")));
-        EXPECT_EQ(folder.read("settings.json.bad"), json);
+        EXPECT_TRUE(std::filesystem::exists(folder.pathOf(copy(start))));
     }
+    for (std::size_t start = 0; start < files.size(); ++start)
+        EXPECT_EQ(folder.read(copy(start)), files[start]) << start;
+}
+
+TEST_F(SettingsStoreTest, AFileThatMayNotBeReadStaysAsItIsAndNothingIsWritten) {
+    const std::string json = scoreFile(5);
+    {
+        folder.write("settings.json", json);
+        const UnreadableFile unreadable(folder.pathOf("settings.json"));
+        store.open(folder.getPath());
+    }
+    EXPECT_EQ(store.getReadError(), std::errc::permission_denied);
+    EXPECT_TRUE(store.getValues().empty());
+    store.setInt("score", 6);
+    store.flush();
+    EXPECT_TRUE(store.waitForDisk());
+    EXPECT_EQ(store.getInt("score"), 6);
+    EXPECT_EQ(folder.read("settings.json"), json);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.getPath()), {}), 1);
+
+    store.open(folder.getPath());
+    EXPECT_FALSE(store.getReadError());
+    EXPECT_EQ(store.getInt("score"), 5);
+}
+
+TEST_F(SettingsStoreTest, TextThatIsNotUtf8ReadsAsItsFallbackAndNeverReachesTheFile) {
+    const auto isStrictJson = [](const std::string& file) { return isUtf8(file) && JsonDocument(file).IsObject(); };
+    for (const char* name : {R"("\udc00")", R"("\ud800")", "\"An\xFF\"", "\"\xC0\xAF\"", "\"\xED\xA0\x80\"",
+                             "\"\xE1\xBB\"", "\"\xF4\x90\x80\x80\""}) {
+        // Beside a key that is not UTF-8 either, in a file that is JSON but for them, and in one that is not.
+        for (const std::string& json : {fmt::format("{{\"score\": 3, \"name\": {}, \"na\xFFme\": 1}}", name),
+                                        fmt::format(R"({{"score": 3, "name": {}, "big": 1e400}})", name)}) {
+            openOn(json);
+            EXPECT_EQ(store.getValues(), (SettingsStore::Values{{"score", 3.0}})) << json;
+            store.flush();
+            EXPECT_TRUE(store.waitForDisk());
+            EXPECT_EQ(folder.read("settings.json"), scoreFile(3)) << json;
+        }
+    }
+
+    // A text from the game keeps all that is UTF-8.
+    store.setString("name", "An\xFF\xED\xB0\x80n");
+    store.setString("na\xC3me", "x");
+    store.flush();
+    EXPECT_TRUE(store.waitForDisk());
+    EXPECT_TRUE(isStrictJson(folder.read("settings.json")));
+    store.open(folder.getPath());
+    EXPECT_EQ(store.getString("name"), "An\uFFFD\uFFFDn");
+    EXPECT_EQ(store.getString("na\uFFFDme"), "x");
+}
+
+TEST_F(SettingsStoreTest, ThroughALinkTheFileWhereItPointsIsReadAndWrittenAndTheLinkStays) {
+    namespace fs = std::filesystem;
+    const std::string target = folder.write("dotfiles/kavrin.json", scoreFile(1));
+    const std::string data = folder.pathOf("data");
+    const std::string link = data + "/settings.json";
+    fs::create_directories(data);
+    fs::create_symlink("../dotfiles/kavrin.json", link);
+    const auto filesIn = [](const std::string& place) {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(place))
+            names.insert(entry.path().filename());
+        return names;
+    };
+
+    store.open(data);
+    EXPECT_EQ(store.getInt("score"), 1);
+    store.setInt("score", 2);
+    store.flush();
+    EXPECT_TRUE(store.waitForDisk());
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(folder.read("dotfiles/kavrin.json"), scoreFile(2));
+    EXPECT_EQ(filesIn(data), std::set<std::string>{"settings.json"});
+
+    // A damaged file is set aside where it is, and the link, which then points nowhere, is written through again.
+    folder.write("dotfiles/kavrin.json", "[2]");
+    store.open(data);
+    EXPECT_TRUE(store.getValues().empty());
+    store.setInt("score", 3);
+    store.flush();
+    EXPECT_TRUE(store.waitForDisk());
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(folder.read("dotfiles/kavrin.json"), scoreFile(3));
+    EXPECT_EQ(folder.read("dotfiles/kavrin.json.bad"), "[2]");
+    EXPECT_EQ(filesIn(data), std::set<std::string>{"settings.json"});
+    EXPECT_EQ(filesIn(folder.pathOf("dotfiles")), (std::set<std::string>{"kavrin.json", "kavrin.json.bad"}));
 }
 
 TEST_F(SettingsStoreTest, AFlushWithNothingChangedWritesNothing) {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace engine {
+
+/// Where a write to the path lands: the file that a link there points to, through every link on the way, even one
+/// that is not there yet; or else the path itself. Fails on a loop of links.
+std::error_code followLinks(const std::string& path, std::string& target);
+
+/// The disk of every store. Through a link, it writes where the link points and leaves the link: the bytes go to a file
+/// beside that one, which is synced if asked, renamed over it, and then its folder is synced, so that a kill or a power
+/// cut leaves the old file or the new one.
+std::error_code replaceFile(const std::string& path, std::string_view bytes, bool sync);
+
+/// Moves a file that does not read out of the way, beside itself (where a link points, if it is one), to the first of
+/// "NAME.bad", "NAME.bad.1", "NAME.bad.2" … that is free, and never over another file.
+std::error_code setAside(const std::string& path, std::string& setAsideAs);
+
+} // namespace engine
