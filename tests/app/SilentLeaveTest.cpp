@@ -10,6 +10,7 @@
 #include "numbers/tiles/Celebration.h"
 #include "support/StoredGame.h"
 #include "support/Tour.h"
+#include "ui/LayerMgr.h"
 #include "ui/Toast.h"
 #include "ui/effects/LightBurst.h"
 #include "ui/effects/NewBestEffect.h"
@@ -293,9 +294,13 @@ TEST_P(SilentLeave, StoresTheTurnAndNeitherSoundsNorShowsIt) {
                 EXPECT_THAT(newEffects(before), testing::IsEmpty());
             }
         };
-        if (exit.way == Way::Back || exit.way == Way::Lobby)
+        if (exit.way == Way::Back || exit.way == Way::Lobby) {
+            // Nor do the sparks that the turn threw before the leave stay over the next screen.
+            EXPECT_THAT(effectLayer().getChildren(), testing::IsEmpty());
             run.player.step(kTurnFrames);
+        }
         expectSilentAndUnseen("as the game is left");
+
         if (!row.keys.empty()) {
             EXPECT_EQ(storedGame(run.player, row), played);
         }
