@@ -8,8 +8,10 @@
 #include "numbers/pop/BoardPop.h"
 #include "numbers/pop/GUIPop.h"
 #include "numbers/tiles/Celebration.h"
+#include "numbers/twenty/GUIGameTwenty.h"
 #include "support/StoredGame.h"
 #include "support/Tour.h"
+#include "support/TwentySketch.h"
 #include "ui/LayerMgr.h"
 #include "ui/Toast.h"
 #include "ui/effects/LightBurst.h"
@@ -49,9 +51,9 @@ struct Exit {
 };
 
 constexpr Exit kExits[]{
-    {Way::Back, 0},  {Way::Back, 3},       {Way::Back, 6},        {Way::Back, 10},       {Way::Back, 15},
-    {Way::Back, 20}, {Way::Lobby, 0},      {Way::Lobby, 10},      {Way::Quit, 0},        {Way::Quit, 10},
-    {Way::Quit, 20}, {Way::Background, 0}, {Way::Background, 10}, {Way::Background, 20},
+    {Way::Back, 0},  {Way::Back, 1},  {Way::Back, 2},       {Way::Back, 5},       {Way::Back, 10},
+    {Way::Back, 20}, {Way::Lobby, 0}, {Way::Lobby, 2},      {Way::Lobby, 10},     {Way::Quit, 0},
+    {Way::Quit, 2},  {Way::Quit, 10}, {Way::Background, 0}, {Way::Background, 2}, {Way::Background, 10},
 };
 constexpr const char* kWayNames[]{"Back", "an unasked move to the lobby", "quitting", "the background"};
 
@@ -92,6 +94,18 @@ void popTheNines(Player& player) {
     player.tap(board.toWorld(board.centreOf({0, 0})));
 }
 
+// Twenty: a 5 dragged onto a 5, whose merge lets the 6 above fall onto its equal.
+void prepareTwenty() {
+    store(keys::firstTimeTwenty, false);
+    sketchTwenty("55.66.8/1212128", 8, 1000).write();
+}
+
+void dragTheFive(Player& player) {
+    const TwentyStack& stack = gui<GUIGameTwenty>().getRules().getStack();
+    const auto cell = [&stack](int column) { return stack.centreOf({column, stack.getCurrentRow() - 1}); };
+    player.drag(cell(0), cell(1));
+}
+
 // The line ball modes: a line one ball over the shortest, which passes the best.
 Game ballGame(const BallMode& mode, std::string tour) {
     const auto prepare = [mode] {
@@ -127,7 +141,7 @@ const Game kGames[]{
      .prepare = preparePop,
      .move = popTheNines,
      .keys = {"dataPop", "maxNum", "numBomb", "saveScorePop", "highscorePop"}},
-    {.name = "twenty", .tour = "twenty", .prepare = [] { store(IntKey{keys::firstTimeTwenty.name}, 0); }},
+    {.name = "twenty", .tour = "twenty", .prepare = prepareTwenty, .move = dragTheFive},
     {.name = "bubble", .tour = "bubble", .prepare = [] { store(keys::showHelpBubble, false); }},
     {.name = "bomb", .tour = "bomb", .prepare = [] { store(keys::showHelpBomb, false); }},
     {.name = "battle", .tour = "battle", .prepare = [] {}},
