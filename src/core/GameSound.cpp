@@ -1,6 +1,7 @@
 #include "core/GameSound.h"
 
 #include "core/GameClient.h"
+#include "core/Hush.h"
 #include "core/Namespace.h"
 #include "engine/audio/Audio.h"
 
@@ -20,7 +21,7 @@ std::string fileOf(std::string_view name) {
 }
 
 void play(std::string_view name) {
-    if (game->music)
+    if (game->music && !Hush::isOn())
         audio().play(fileOf(name));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-/// Every sound effect of the game. All are silent while the player has the sound off.
+/// Every sound effect of the game. All are silent while the player has the sound off, and under a `Hush`.
 namespace kavrin::GameSound {
 
 /// Preloads the effects that are heard most; the others load on their first play.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Hush.h"
 #include "core/Key.h"
 #include "engine/scene/Layer.h"
 #include "ui/BaseButton.h"
@@ -42,9 +43,13 @@ public:
     /// calls it before it closes a shown screen, and on each screen of its stack when the program ends or goes to the
     /// background. A screen with a game in memory overrides it; calling it twice does no harm.
     virtual void settle(Leave /*reason*/) {}
-    /// Settles, then lets the turn's write through: what a settle leaves is a whole turn.
+    /// Settles in silence, then lets the turn's write through: what a settle leaves is a whole turn, and nothing of it
+    /// is seen or heard.
     void settleAndWrite(Leave reason) {
-        settle(reason);
+        {
+            const Hush hush;
+            settle(reason);
+        }
         turnWrite.close();
     }
 

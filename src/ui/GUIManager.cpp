@@ -1,6 +1,7 @@
 #include "ui/GUIManager.h"
 
 #include "engine/base/Service.h"
+#include "ui/effects/ParticleEffect.h"
 
 namespace kavrin {
 
@@ -36,6 +37,8 @@ void GUIManager::removeFromListGui(BaseGUI& screen) {
 void GUIManager::removeAllGui() {
     while (BaseGUI* top = getLastGui())
         removeFromListGui(*top);
+    // The sparks of the games just closed would go on over the next screen.
+    ParticleEffect::clearAll();
 }
 
 void GUIManager::settleAll(Leave reason) const {

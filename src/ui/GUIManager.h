@@ -28,7 +28,7 @@ public:
     void addToListGui(BaseGUI& screen);
     /// Closes an overlay, even if another has opened above it meanwhile.
     void removeFromListGui(BaseGUI& screen);
-    /// Closes every screen, from the top down.
+    /// Closes every screen, from the top down, and ends the particle effects that they have left on the effect layer.
     void removeAllGui();
     /// Has each screen of the stack settle its game, from the top down, and leaves it open.
     void settleAll(Leave reason) const;

@@ -1,5 +1,6 @@
 #include "ui/Toast.h"
 
+#include "core/Hush.h"
 #include "core/ScreenUtils.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Stage.h"
@@ -21,6 +22,8 @@ constexpr float kFootShare = 0.02f;
 } // namespace
 
 void Toast::makeToast(float duration, std::string_view text) {
+    if (Hush::isOn())
+        return;
     GameLayer& layer = *layerMgr->getLayerByIndex(LayerMgr::kToast);
     auto toast = std::static_pointer_cast<Toast>(layer.getChildByTag(kToastTag));
     if (toast)

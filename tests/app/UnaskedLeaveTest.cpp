@@ -5,6 +5,7 @@
 #include "menus/GUILobby.h"
 #include "support/LoopbackServer.h"
 #include "support/MenuRoutes.h"
+#include "support/StoredGame.h"
 #include "support/Tour.h"
 #include "ui/GUIDialog.h"
 
@@ -58,22 +59,9 @@ std::ostream& operator<<(std::ostream& out, const Game& row) {
     return out << row.name;
 }
 
-bool holdsGame(const Game& row, std::string_view key) {
-    return std::ranges::any_of(row.keys, [key](std::string_view name) {
-        return name.ends_with('*') ? key.starts_with(name.substr(0, name.size() - 1)) : key == name;
-    });
-}
-
-/// What a launch would find of the game if the process ended now, once the writes under way are on the disk.
+/// What a launch would find of the game if the process ended now.
 Values storedGame(const Player& player, const Game& row) {
-    settings().waitForDisk();
-    SettingsStore file;
-    file.open(player.getDataFolder().getPath());
-    Values stored;
-    for (const auto& [key, value] : file.getValues())
-        if (holdsGame(row, key))
-            stored.emplace(key, value);
-    return stored;
+    return storedKeys(player, row.keys);
 }
 
 /// One run of the game, with the configuration reply held back.

@@ -7,6 +7,7 @@
 #include "ballgame/sprites/PointsText.h"
 #include "core/GameClient.h"
 #include "core/GameSound.h"
+#include "core/Hush.h"
 #include "core/JNIUtils.h"
 #include "core/Keys.h"
 #include "core/Localization.h"
@@ -154,16 +155,14 @@ void BallScreen::onBackKey() {
 }
 
 void BallScreen::settle(Leave reason) {
-    settleTurn(reason != Leave::Background, true);
+    settleTurn(reason != Leave::Background);
     saveOnLeave();
 }
 
-void BallScreen::settleTurn(bool leave, bool silent) {
+void BallScreen::settleTurn(bool leave) {
     const bool wasLeaving = std::exchange(leaving, leaving || leave);
-    const bool wasQuiet = std::exchange(quiet, quiet || silent);
     cycle->settle();
     leaving = wasLeaving;
-    quiet = wasQuiet;
 }
 
 // The turn goes on behind the question.
@@ -212,8 +211,7 @@ void BallScreen::onMoveStarted() {
 void BallScreen::onBallsEaten(std::span<const PlacedCode> eaten) {
     const auto balls = static_cast<int>(eaten.size());
     const int points = eatScore(balls);
-    if (!quiet)
-        playEatSound(balls);
+    playEatSound(balls);
     checkIsNewBest(points);
     updateScore(std::min(score + points, kLargestCount));
     showPoints(*pointsText, points, eaten);
@@ -238,8 +236,7 @@ void BallScreen::checkIsNewBest(int points) {
         return;
     newBestShown = true;
     parts.newBest->play();
-    if (!quiet)
-        GameSound::playWin();
+    GameSound::playWin();
 }
 
 void BallScreen::updateScore(int value) {
@@ -250,7 +247,7 @@ void BallScreen::updateScore(int value) {
 
 void BallScreen::onBoardFull() {
     record.drop();
-    parts.view->showGameOver([this] { showResult(); });
+    parts.view->showGameOver(Hush::keep([this] { showResult(); }));
 }
 
 void BallScreen::showResult() {

@@ -81,10 +81,8 @@ protected:
     void onButtonRelease(int id, const Touch& touch) override;
     void onBackKey() override;
     /// Plays out at once what is left of the turn under way; every way that ends a turn early calls it first. While
-    /// the player leaves, a game that it ends shows no result; a silent one plays no sound, as when the screen is left.
-    void settleTurn(bool leaving = false, bool silent = false);
-    /// A turn is being played out for a leave, and makes no sound.
-    bool isQuiet() const { return quiet; }
+    /// the player leaves, a game that it ends shows no result. Under a `Hush` it plays no sound and shows no effect.
+    void settleTurn(bool leaving = false);
     void askNewGame();
     /// The player has chosen to start over.
     virtual void abandonGame() { record.drop(); }
@@ -131,7 +129,6 @@ private:
     bool newBestShown = true;
     /// The turn is being played out for a leave.
     bool leaving = false;
-    bool quiet = false;
 };
 
 } // namespace kavrin

@@ -5,6 +5,7 @@
 #include "ballgame/sprites/BrickGauge.h"
 #include "ballgame/sprites/SkinnedBoardView.h"
 #include "core/GameClient.h"
+#include "core/Hush.h"
 #include "core/JNIUtils.h"
 #include "core/Keys.h"
 #include "core/Localization.h"
@@ -123,7 +124,7 @@ void GUIChallenge::showBreak(PointGame brick, std::span<const PlacedCode> eaten)
     view->forget(brick);
     for (const PlacedCode& ball : eaten)
         view->flyBall(ball, place);
-    view->runAction(after(kExplosionWait, [place] { BallEffects::burstBrick(place); }));
+    view->runAction(after(kExplosionWait, Hush::keep([place] { BallEffects::burstBrick(place); })));
 }
 
 void GUIChallenge::onBoardFull() {

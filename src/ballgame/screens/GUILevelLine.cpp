@@ -8,6 +8,7 @@
 #include "ballgame/sprites/SkinnedBoardView.h"
 #include "core/GameClient.h"
 #include "core/GameSound.h"
+#include "core/Hush.h"
 #include "core/JNIUtils.h"
 #include "core/Keys.h"
 #include "engine/actions/Actions.h"
@@ -160,9 +161,9 @@ void GUILevelLine::updateScore(int value) {
 void GUILevelLine::completeLevel() {
     getCycle().finish(GameState::LevelComplete);
     getParts().banner->announce("levelComplete.png", strip.centre() - Vec2{0, strip.width / 2});
-    if (!isQuiet())
-        GameSound::playLevelUp();
-    runAction(after(ComboBanner::kShowTime, [this] { LevelRun::isOnLastLevel() ? doEndGame() : showNextLevel(); }));
+    GameSound::playLevelUp();
+    runAction(after(ComboBanner::kShowTime,
+                    Hush::keep([this] { LevelRun::isOnLastLevel() ? doEndGame() : showNextLevel(); })));
 }
 
 void GUILevelLine::showNextLevel() {

@@ -5,6 +5,7 @@
 #include "ballgame/sprites/FramedBoardView.h"
 #include "ballgame/sprites/PointsText.h"
 #include "core/GameClient.h"
+#include "core/Hush.h"
 #include "core/Keys.h"
 #include "ui/GUIManager.h"
 
@@ -57,7 +58,11 @@ void GUILoading::saveOnLeave() {
 }
 
 void GUILoading::switchToClassicLook() {
-    settleTurn(true, true);
+    // The game goes over to the other look as if this screen were left.
+    {
+        const Hush hush;
+        settleTurn(true);
+    }
     getRecord().hold(board.getCells(), getScore());
     game->typeBallNew = 0;
     store(keys::typeBallNew, game->typeBallNew);

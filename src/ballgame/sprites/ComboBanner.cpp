@@ -1,6 +1,7 @@
 #include "ballgame/sprites/ComboBanner.h"
 
 #include "core/GameClient.h"
+#include "core/Hush.h"
 #include "engine/actions/Actions.h"
 #include "skeleton/SkeletalEffects.h"
 #include "ui/effects/ParticleEffect.h"
@@ -32,6 +33,8 @@ void ComboBanner::praise(int balls) {
 
 void ComboBanner::play(std::string_view frame, Vec2 bannerStart, Vec2 sparkPlace) {
     clear();
+    if (Hush::isOn())
+        return;
     effectImage->setImage(frame, From::Sheet);
     effectImage->setVisible(true);
     effectImage->setPosition(bannerStart);

@@ -1,6 +1,7 @@
 #include "ballgame/sprites/FlyingBalls.h"
 
 #include "core/GameUtility.h"
+#include "core/Hush.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Stage.h"
 
@@ -20,6 +21,9 @@ void FlyingBalls::fly(int colour, float side, Vec2 from, Vec2 to, float wait) {
     ball.setPosition(from);
 
     const Vec2 swing{mix(0.2f, 1, GameUtility::getRandom()), mix(0.2f, 1, GameUtility::getRandom())};
+    // A hushed ball goes back to the pool at once, having drawn its swing as any other would.
+    if (Hush::isOn())
+        return ball.setVisible(false);
     ball.runAction(sequence(delay(wait), sineInOut(bezierTo(kFlightTime, from, viewSize().at(swing.x, swing.y), to)),
                             scaleTo(kSwellTime, landingScale.value_or(1.2f * ball.getScale())), scaleTo(kSwellTime, 0),
                             hide()));

@@ -1,5 +1,6 @@
 #include "ballgame/sprites/PointsText.h"
 
+#include "core/Hush.h"
 #include "engine/actions/Actions.h"
 
 namespace kavrin {
@@ -20,12 +21,16 @@ PointsText::PointsText() : GameText("", 40) {
 }
 
 void PointsText::riseFromScore(int points, Vec2 scoreCentre) {
+    if (Hush::isOn())
+        return clear();
     start("+" + std::to_string(points), scoreCentre, 0);
     runAction(
         sequence(delay(kFlightWait), fadeIn(kStepTime), backOut(moveBy(kStepTime, kRise)), fadeOut(kStepTime), hide()));
 }
 
 void PointsText::riseFromLine(std::string_view content, const BoardGrid& grid, std::span<const PlacedCode> eaten) {
+    if (Hush::isOn())
+        return clear();
     start(content, grid.centreOf(eaten[2].cell), 255);
     runAction(sequence(spawn(fadeOut(1), backOut(moveBy(0.6f, kRise))), hide()));
 }

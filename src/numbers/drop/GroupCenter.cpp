@@ -113,8 +113,9 @@ void GroupCenter::showCells(bool growIn) {
 
 void GroupCenter::genBall() {
     if (const auto cell = rules.raiseMaxNumber()) {
-        screen.showNewNumber(rules.at(*cell), tileAt(*cell).getWorldPosition(), getScale());
+        // Until the celebration hands play back, which a hushed one does at once.
         paused = true;
+        screen.showNewNumber(rules.at(*cell), tileAt(*cell).getWorldPosition(), getScale());
     }
     if (!current->isVisible())
         bringNextNumber();

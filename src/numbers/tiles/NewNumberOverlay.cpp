@@ -1,5 +1,6 @@
 #include "numbers/tiles/NewNumberOverlay.h"
 
+#include "core/Hush.h"
 #include "core/JNIUtils.h"
 #include "engine/actions/Actions.h"
 #include "numbers/tiles/NumberTile.h"
@@ -34,6 +35,12 @@ void NewNumberOverlay::showNewNumber(int number, Vec2 position, float scale) {
     okButton->runAction(sequence(delay(kOkWait), fadeIn(kFadeTime)));
     adClock->runAction(after(kOkWait, [this] { callbackShowNew(); }));
     onOpen(number);
+    // A hushed one closes at once, unseen, and play goes on as after its OK.
+    if (Hush::isOn()) {
+        dismiss();
+        adClock->stopAllActions();
+        resumeGame();
+    }
 }
 
 void NewNumberOverlay::callbackShowNew() const {

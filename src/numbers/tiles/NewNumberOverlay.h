@@ -11,6 +11,7 @@ class NumberTile;
 class NewNumberOverlay : public Celebration {
 public:
     /// The tile starts at `position`, in the scene's coordinates. While one number is being celebrated others are not.
+    /// Under a `Hush` it closes at once, unseen and unheard, and the game resumes as after an OK.
     void showNewNumber(int number, Vec2 position, float scale);
 
 protected:

@@ -1,6 +1,7 @@
 #include "numbers/tiles/NumberBoard.h"
 
 #include "core/GameUtility.h"
+#include "core/Hush.h"
 #include "engine/actions/Actions.h"
 #include "numbers/tiles/NumberTile.h"
 #include "ui/effects/ParticleEffect.h"
@@ -38,7 +39,7 @@ std::optional<PointGame> NumberBoard::cellAt(Vec2 point, int columns, int rows) 
 }
 
 void NumberBoard::runStep(float wait, std::function<void()> step) {
-    steps->runAction(after(wait, std::move(step)));
+    steps->runAction(after(wait, Hush::keep(std::move(step))));
 }
 
 void NumberBoard::stopSteps() {
@@ -55,6 +56,8 @@ void NumberBoard::playParticle(Vec2 place, int number) const {
 }
 
 void NumberBoard::effectScore(int number, Vec2 place) {
+    if (Hush::isOn())
+        return;
     GameText& label = scoreLabels.take(*this, "", kPopupTextSize);
     label.setText(GameUtility::toString(number));
     label.setZOrder(kPopupZ);

@@ -22,6 +22,7 @@ protected:
     std::optional<PointGame> cellAt(Vec2 point, int columns, int rows) const;
 
     /// Steps run apart from the board's own actions, so that moving the board and ending a turn leave each other alone.
+    /// One set up under a `Hush` runs under one.
     void runStep(float wait, std::function<void()> step);
     void stopSteps();
 

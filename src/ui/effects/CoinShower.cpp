@@ -1,5 +1,7 @@
 #include "ui/effects/CoinShower.h"
 
+#include "core/Hush.h"
+
 namespace kavrin {
 
 ImageEffect& CoinShower::throwCoin(Node& parent, Picture picture, Vec2 from, int respawns) {
@@ -7,6 +9,9 @@ ImageEffect& CoinShower::throwCoin(Node& parent, Picture picture, Vec2 from, int
     coin.setPicture(std::move(picture));
     coin.setOpacity(255);
     coin.initCoin(ImageEffect::TYPE_FLOW, respawns, from.x, from.y);
+    // A hushed coin goes back to the pool at once.
+    if (Hush::isOn())
+        coin.setVisible(false);
     return coin;
 }
 

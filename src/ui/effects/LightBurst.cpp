@@ -1,5 +1,6 @@
 #include "ui/effects/LightBurst.h"
 
+#include "core/Hush.h"
 #include "skeleton/SkeletalEffects.h"
 
 namespace kavrin {
@@ -18,6 +19,8 @@ LightBurst::LightBurst(Kind kind) {
 }
 
 void LightBurst::play() {
+    if (Hush::isOn())
+        return;
     for (const Ref<Node>& child : getChildren()) {
         auto& light = static_cast<ArmatureNode&>(*child);
         light.setVisible(true);

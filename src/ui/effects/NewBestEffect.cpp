@@ -1,5 +1,6 @@
 #include "ui/effects/NewBestEffect.h"
 
+#include "core/Hush.h"
 #include "engine/actions/Actions.h"
 #include "ui/effects/LightBurst.h"
 
@@ -28,6 +29,8 @@ NewBestEffect::NewBestEffect(Vec2 place, Style style) {
 }
 
 void NewBestEffect::play(std::string_view badgeFile) {
+    if (Hush::isOn())
+        return;
     cleanUp();
     for (const auto& part : getChildren())
         part->setVisible(true);

@@ -6,6 +6,9 @@
 namespace kavrin::ParticleEffect {
 
 /// Starts an additive particle system at (0, 0) of the parent, or of the effect layer. It removes itself when spent.
+/// Under a `Hush` it is left out of the scene.
 Ref<ParticleSystem> create(std::string_view file, Node* parent = nullptr);
+/// Ends every system of the effect layer at once.
+void clearAll();
 
 } // namespace kavrin::ParticleEffect

@@ -1,6 +1,7 @@
 #include "ui/effects/StarFly.h"
 
 #include "core/GameUtility.h"
+#include "core/Hush.h"
 #include "engine/actions/Actions.h"
 
 namespace kavrin {
@@ -20,8 +21,15 @@ StarFly::StarFly(float spreadX, float spreadY) : StarShower({spreadX, spreadY}, 
 
 void StarFly::startEffect() {
     start(kFirstWait, kDuration);
-    for (int i = 0; i < kOpeningSparks; ++i)
-        effectStar(getStar());
+    // Hushed, the opening sparks are still drawn, so that the numbers dealt after them are those that they would be.
+    for (int i = 0; i < kOpeningSparks; ++i) {
+        Sprite& spark = getStar();
+        effectStar(spark);
+        if (Hush::isOn()) {
+            spark.stopAllActions();
+            spark.setVisible(false);
+        }
+    }
 }
 
 void StarFly::effectStar(Sprite& spark) {

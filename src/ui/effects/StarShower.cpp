@@ -1,5 +1,6 @@
 #include "ui/effects/StarShower.h"
 
+#include "core/Hush.h"
 #include "engine/actions/Actions.h"
 
 namespace kavrin {
@@ -16,6 +17,8 @@ StarShower::StarShower(Size area, std::string_view starFile, float secondsBetwee
     : spread(area), picture(starFile), beat(secondsBetween) {}
 
 void StarShower::start(float wait, float duration) {
+    if (Hush::isOn())
+        return;
     stopAllActions();
     setVisible(true);
     schedule("updateEffect", kUpdateInterval, [this] { updateEffect(kUpdateInterval); });
