@@ -109,7 +109,7 @@ struct Occupied {
 };
 
 TEST_F(StartNoticeTest, ASecondCopySpeaksTheStoredLanguageAndOnlyReadsTheFolder) {
-    const auto settings = [](std::string json) {
+    const auto settings = [](const std::string& json) {
         return [json](const TempFolder& data) { data.write("settings.json", json); };
     };
     const std::pair<std::function<void(const TempFolder&)>, const char*> cases[] = {
