@@ -30,7 +30,7 @@ bool isSet(const char* variable) {
 void chooseDriver() {
     if (isSet("SDL_VIDEODRIVER"))
         return;
-    if (!isSet("WAYLAND_DISPLAY") && !isSet("DISPLAY"))
+    if (!hasDesktop())
         throw std::runtime_error("cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY is set");
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, isSet("WAYLAND_DISPLAY") ? "wayland,x11" : "x11", SDL_HINT_OVERRIDE);
 }
@@ -74,6 +74,10 @@ Size Display::getBestWindowSize() const {
         screen = kAssumedScreen;
     const int unit = std::min(screen.w / kShapeWidth, screen.h * kUsablePercent / 100 / kShapeHeight);
     return {static_cast<float>(unit * kShapeWidth), static_cast<float>(unit * kShapeHeight)};
+}
+
+bool hasDesktop() {
+    return isSet("WAYLAND_DISPLAY") || isSet("DISPLAY");
 }
 
 Size frameWithin(Size window) {

@@ -24,6 +24,9 @@ private:
     struct sigaction hangUp {};
 };
 
+/// Whether the environment names a desktop to show windows on, of X11 or Wayland.
+bool hasDesktop();
+
 /// The part of a window that the game is laid out for. The screens are made for upright phones and tablets, so a
 /// window that is wider or taller than those gets bars.
 Size frameWithin(Size window);

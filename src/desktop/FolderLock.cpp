@@ -8,10 +8,12 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <stdexcept>
 #include <system_error>
 
 namespace kavrin {
+
+FolderInUse::FolderInUse(const std::string& folder)
+    : std::runtime_error(fmt::format("Kavrin is already running on {}", folder)), folder(folder) {}
 
 FolderLock::FolderLock(const std::string& folder) {
     std::error_code ignored;
@@ -28,7 +30,7 @@ FolderLock::FolderLock(const std::string& folder) {
         close(handle);
     handle = -1;
     if (error == EWOULDBLOCK)
-        throw std::runtime_error(fmt::format("Kavrin is already running on {}", folder));
+        throw FolderInUse(folder);
     engine::logWarning("Cannot lock {}, so a second copy of the game could share the folder: {}", path,
                        std::generic_category().message(error));
 }

@@ -78,7 +78,7 @@ Options Options::parse(int argc, const char* const* argv) {
     } catch (const CLI::CallForVersion& version) {
         options.answer = fmt::format("{}\n", version.what());
     } catch (const CLI::ParseError& error) {
-        throw std::runtime_error(fmt::format("{} (see --help)", error.what()));
+        throw BadOption(fmt::format("{} (see --help)", error.what()));
     }
     return options;
 }

@@ -5,6 +5,7 @@
 #include "desktop/FolderLock.h"
 #include "desktop/MainLoop.h"
 #include "desktop/Options.h"
+#include "desktop/StartNotice.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
@@ -47,13 +48,15 @@ void setIcon(const Window& window) {
         files().reportMissing("icon.png");
 }
 
-void play(const Options& options) {
+void play(const Options& options, StartNotice& notice) {
     const std::string assetFolder = findAssetFolder();
+    notice.setAssetFolder(assetFolder);
     const Display display;
-    // Two copies would write over each other's saves; the second shows no window.
+    // Two copies would write over each other's saves; the second opens no window of the game.
     const FolderLock lock(options.dataFolder);
     const Size size = options.windowSize.value_or(display.getBestWindowSize());
     Window window("Kavrin", size, Application::getSurfaceFormat());
+    notice.windowOpened();
     // Made last, so that the run ends, saved and silent, while the window and the display are still there.
     Application application;
 
@@ -77,15 +80,21 @@ void play(const Options& options) {
 int main(int argc, char** argv) {
     // A server that hangs up fails its request, not the process.
     std::signal(SIGPIPE, SIG_IGN);
+    kavrin::StartNotice notice;
     try {
         const auto options = kavrin::Options::parse(argc, argv);
+        notice.setDataFolder(options.dataFolder);
         if (options.answer)
             fmt::print("{}", *options.answer);
         else
-            kavrin::play(options);
+            kavrin::play(options, notice);
         return EXIT_SUCCESS;
+    } catch (const kavrin::BadOption& error) {
+        // Typed in a terminal, and read there.
+        engine::logWarning("kavrin: {}", error.what());
     } catch (const std::exception& error) {
         engine::logWarning("kavrin: {}", error.what());
-        return EXIT_FAILURE;
+        notice.show(error);
     }
+    return EXIT_FAILURE;
 }

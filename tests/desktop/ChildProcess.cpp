@@ -39,11 +39,20 @@ ChildProcess::~ChildProcess() {
 }
 
 std::optional<int> ChildProcess::wait() {
+    eventually([&] { return reap(); });
+    return status;
+}
+
+bool ChildProcess::isRunning() {
+    return !reap();
+}
+
+bool ChildProcess::reap() {
     constexpr int kSignalBase = 128;
     int raw = 0;
-    if (!status && eventually([&] { return waitpid(id, &raw, WNOHANG) == id; }))
+    if (!status && waitpid(id, &raw, WNOHANG) == id)
         status = WIFEXITED(raw) ? WEXITSTATUS(raw) : kSignalBase + WTERMSIG(raw);
-    return status;
+    return status.has_value();
 }
 
 std::optional<int> ChildProcess::terminate(int signal) {

@@ -21,6 +21,8 @@ public:
     /// The exit status, or 128 plus the signal that ended it; nothing if it will not end.
     std::optional<int> wait();
     std::optional<int> terminate(int signal = SIGTERM);
+    /// Whether it has yet to end; never waits.
+    bool isRunning();
     /// Sends the signal, if it is still running, and returns.
     void send(int signal) const;
 
@@ -30,6 +32,9 @@ public:
     const TempFolder& getFolder() const { return folder; }
 
 private:
+    /// Takes the status if it has ended.
+    bool reap();
+
     TempFolder folder;
     pid_t id = 0;
     std::optional<int> status;

@@ -7,7 +7,6 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
-#include <map>
 #include <memory>
 
 namespace {
@@ -72,14 +71,6 @@ TEST(Program, QuitsCleanlyOnSigtermWhileItsServersStall) {
     EXPECT_THAT(game.getErrors(), Not(HasSubstr("Missing asset")));
 }
 
-/// The names and the bytes of the files in a folder.
-std::map<std::string, std::string> listFiles(const TempFolder& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.getPath()))
-        files[entry.path().filename()] = folder.read(entry.path().filename().string());
-    return files;
-}
-
 TEST(Program, RunsOncePerDataFolderAndAKilledCopyDoesNotBarTheNext) {
     LoopbackServer server([](const LoopbackServer::Request&) { return LoopbackServer::Reply{.stall = true}; });
     const TempFolder data;
@@ -95,13 +86,13 @@ TEST(Program, RunsOncePerDataFolderAndAKilledCopyDoesNotBarTheNext) {
     };
     auto first = start();
     ASSERT_TRUE(launches(1)) << data.read("settings.json");
-    const auto files = listFiles(data);
+    const auto files = data.list();
 
     ChildProcess second({kOffscreen, kProgram, "--data-dir", data.getPath()});
     EXPECT_EQ(second.wait(), 1);
     EXPECT_THAT(second.getErrors(), MatchesRegex("kavrin: [^\n]*\n"));
     EXPECT_THAT(second.getErrors(), HasSubstr(" already running on " + data.getPath() + "\n"));
-    EXPECT_EQ(listFiles(data), files);
+    EXPECT_EQ(data.list(), files);
 
     // A copy that dies leaves no trace that bars the next.
     EXPECT_EQ(first->terminate(SIGKILL), 128 + SIGKILL);

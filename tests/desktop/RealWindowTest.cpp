@@ -5,6 +5,7 @@
 #include "core/JsonValue.h"
 #include "core/Keys.h"
 #include "desktop/ChildProcess.h"
+#include "desktop/VirtualScreen.h"
 #include "engine/files/Files.h"
 #include "menus/GUILobby.h"
 #include "numbers/drop/GUIMerge.h"
@@ -87,8 +88,8 @@ struct MiniGameRoute {
 class RealWindowTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(eventually([&] { return server.getOutput().ends_with('\n'); })) << server.getErrors();
-        display = fmt::format("DISPLAY=:{}", std::stoi(server.getOutput()));
+        ASSERT_TRUE(screen.start());
+        display = screen.getVariable();
     }
 
     void launch(ChildProcess::Command command) {
@@ -136,7 +137,7 @@ protected:
 
     JsonValue stored(std::string_view key) const { return JsonValue::parse(data->read("settings.json"))[key]; }
 
-    ChildProcess server{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x1000x24"}};
+    VirtualScreen screen;
     std::string display;
     std::optional<TempFolder> data{std::in_place};
     std::optional<ChildProcess> program;
@@ -236,7 +237,7 @@ protected:
             program->send(SIGHUP);
             break;
         case Ending::LoseDisplay:
-            server.terminate();
+            screen.stop();
             break;
         case Ending::Minimise:
             drive("windowunmap --sync %1");

@@ -29,3 +29,12 @@ std::string TempFolder::write(std::string_view name, std::string_view bytes) con
 std::string TempFolder::read(std::string_view name) const {
     return engine::readFile(pathOf(name)).value_or("");
 }
+
+std::map<std::string, std::optional<std::string>> TempFolder::list() const {
+    std::map<std::string, std::optional<std::string>> entries;
+    for (const auto& entry : fs::directory_iterator(path)) {
+        const std::string name = entry.path().filename();
+        entries[name] = entry.is_regular_file() ? std::optional(read(name)) : std::nullopt;
+    }
+    return entries;
+}

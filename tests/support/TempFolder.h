@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,9 @@ public:
     std::string write(std::string_view name, std::string_view bytes) const;
     /// Empty when there is no such file.
     std::string read(std::string_view name) const;
+    /// What the folder holds at its top, by name: the bytes of each file, and nothing for anything else, such as a
+    /// folder or a pipe.
+    std::map<std::string, std::optional<std::string>> list() const;
 
 private:
     std::string path;
