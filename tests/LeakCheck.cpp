@@ -19,3 +19,12 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
+
+// The leak check walks the dynamic thread-local blocks of every thread as it stops them. The GL driver loads enough
+// libraries with thread-local data that this compiler's walk reads a slot past their end and ends the check with a
+// crash, now and then, after a test that draws. Unwatched, those blocks are no longer searched for pointers: that can
+// only make the check report more, never less.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): as above.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
