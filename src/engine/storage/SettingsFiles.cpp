@@ -22,13 +22,38 @@ std::error_code lastError() {
     return {errno, std::generic_category()};
 }
 
-bool writeFile(const std::string& path, std::string_view bytes, bool sync) {
-    std::FILE* file = std::fopen(path.c_str(), "wbe");
-    if (!file)
-        return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0 &&
-                         (!sync || fsync(fileno(file)) == 0);
-    return std::fclose(file) == 0 && written;
+std::error_code writeAll(int handle, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(handle, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR)
+            return lastError();
+        if (written > 0)
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return {};
+}
+
+/// Writes a file of its own at the path, made anew: never through a link that stands there, nor into a file that was
+/// there, which may be another's by a second name. What stands there, such as one left by a kill, is removed first, so
+/// that it neither stops the write nor stays beside it. Its mode is that of `fopen`: all may read and write, less the
+/// umask.
+std::error_code writeAnew(const std::string& path, std::string_view bytes, bool sync) {
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    constexpr mode_t kFileMode = 0666;
+    int handle = ::open(path.c_str(), kFlags, kFileMode);
+    // Removing a link removes only the link.
+    if (handle < 0 && errno == EEXIST && (unlink(path.c_str()) == 0 || errno == ENOENT))
+        handle = ::open(path.c_str(), kFlags, kFileMode);
+    if (handle < 0)
+        return lastError();
+    std::error_code error = writeAll(handle, bytes);
+    if (!error && sync && fsync(handle) != 0)
+        error = lastError();
+    if (close(handle) != 0 && !error)
+        error = lastError();
+    if (error)
+        unlink(path.c_str());
+    return error;
 }
 
 /// Makes a rename in the folder survive a power cut.
@@ -76,11 +101,14 @@ std::error_code replaceFile(const std::string& path, std::string_view bytes, boo
     if (const std::error_code error = followLinks(path, target))
         return error;
     const std::string temporary = target + ".tmp";
-    if (writeFile(temporary, bytes, sync) && std::rename(temporary.c_str(), target.c_str()) == 0)
-        return sync ? syncFolder(fs::path(target).parent_path()) : std::error_code();
-    const std::error_code error = lastError();
-    unlink(temporary.c_str());
-    return error;
+    if (const std::error_code error = writeAnew(temporary, bytes, sync))
+        return error;
+    if (std::rename(temporary.c_str(), target.c_str()) != 0) {
+        const std::error_code error = lastError();
+        unlink(temporary.c_str());
+        return error;
+    }
+    return sync ? syncFolder(fs::path(target).parent_path()) : std::error_code();
 }
 
 std::error_code setAside(const std::string& path, std::string& setAsideAs) {

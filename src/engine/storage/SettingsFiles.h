@@ -11,8 +11,10 @@ namespace engine {
 std::error_code followLinks(const std::string& path, std::string& target);
 
 /// The disk of every store. Through a link, it writes where the link points and leaves the link: the bytes go to a file
-/// beside that one, which is synced if asked, renamed over it, and then its folder is synced, so that a kill or a power
-/// cut leaves the old file or the new one.
+/// beside that one, "NAME.tmp", which is synced if asked, renamed over it, and then its folder is synced, so that a
+/// kill or a power cut leaves the old file or the new one. That file is made anew at each write, with the mode that
+/// `fopen` gives; whatever stands at its name is removed first and never written into or through, so a kill leaves at
+/// most one behind.
 std::error_code replaceFile(const std::string& path, std::string_view bytes, bool sync);
 
 /// Moves a file that does not read out of the way, beside itself (where a link points, if it is one), to the first of

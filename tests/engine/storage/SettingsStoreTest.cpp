@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@
 #include <condition_variable>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -42,6 +44,18 @@ public:
 private:
     rlimit before{};
     void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+/// While it lives, files are made with the mode that the mask leaves.
+class Umask {
+public:
+    explicit Umask(mode_t mask) : before(umask(mask)) {}
+    ~Umask() { umask(before); }
+    Umask(const Umask&) = delete;
+    Umask& operator=(const Umask&) = delete;
+
+private:
+    mode_t before;
 };
 
 /// Holds every write until let go, and keeps the bytes of each.
@@ -282,6 +296,49 @@ TEST_F(SettingsStoreTest, ThroughALinkTheFileWhereItPointsIsReadAndWrittenAndThe
     EXPECT_EQ(filesIn(folder.pathOf("dotfiles")), (std::set<std::string>{"kavrin.json", "kavrin.json.bad"}));
 }
 
+TEST_F(SettingsStoreTest, TheTemporaryFileIsMadeAnewAndWhatStandsAtItsNameIsNeitherWrittenIntoNorThrough) {
+    namespace fs = std::filesystem;
+    const std::string temporary = folder.pathOf("settings.json.tmp");
+    const std::string kept = folder.pathOf("other/kept.json");
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"nothing", [] {}},
+        {"a file left by a kill", [&] { folder.write("settings.json.tmp", R"({"score")"); }},
+        {"a file that may not be written", [&] { fs::permissions(folder.write("settings.json.tmp", ""), {}); }},
+        {"a second name of another file", [&] { fs::create_hard_link(kept, temporary); }},
+        {"a link to another file", [&] { fs::create_symlink(kept, temporary); }},
+        {"a link to no file", [&] { fs::create_symlink(folder.pathOf("other/made.json"), temporary); }},
+    };
+    const Umask usual(022);
+    openOn(scoreFile(0));
+    int score = 0;
+    for (const auto& [standing, prepare] : cases) {
+        SCOPED_TRACE(standing);
+        folder.write("other/kept.json", "kept");
+        prepare();
+        store.setInt("score", ++score);
+        store.flush();
+        EXPECT_TRUE(store.waitForDisk());
+        EXPECT_EQ(folder.read("settings.json"), scoreFile(score));
+        EXPECT_EQ(fs::symlink_status(folder.pathOf("settings.json")).type(), fs::file_type::regular);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+        EXPECT_EQ(folder.read("other/kept.json"), "kept");
+        EXPECT_EQ(fs::hard_link_count(kept), 1);
+        EXPECT_FALSE(fs::exists(folder.pathOf("other/made.json")));
+        EXPECT_EQ(fs::status(folder.pathOf("settings.json")).permissions(), fs::perms(0644));
+    }
+
+    // The mode is what the umask leaves, as for any file that the program makes.
+    for (const mode_t mask : {0, 027, 077}) {
+        folder.write("settings.json.tmp", "");
+        fs::permissions(temporary, fs::perms(0640));
+        const Umask masked(mask);
+        store.setInt("score", ++score);
+        store.flush();
+        EXPECT_TRUE(store.waitForDisk());
+        EXPECT_EQ(fs::status(folder.pathOf("settings.json")).permissions(), fs::perms(0666 & ~mask)) << mask;
+    }
+}
+
 TEST_F(SettingsStoreTest, AFlushWithNothingChangedWritesNothing) {
     openOn(R"({"score":1})");
     store.setInt("score", 1);
@@ -401,7 +458,14 @@ TEST_F(SettingsStoreTest, KilledWhileFlushingItHoldsOneWholeState) {
         store.open(folder.getPath());
         ASSERT_GE(store.getInt("first"), 1);
         ASSERT_EQ(store.getInt("first"), store.getInt("second"));
+        // At most the one temporary file of the write that the kill cut short.
+        for (const auto& [name, bytes] : folder.list())
+            ASSERT_TRUE(name == "settings.json" || name == "settings.json.tmp") << name;
     }
+    store.setInt("first", 0);
+    store.flush();
+    EXPECT_TRUE(store.waitForDisk());
+    EXPECT_EQ(folder.list().size(), 1);
 }
 
 } // namespace
