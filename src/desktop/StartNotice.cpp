@@ -27,7 +27,7 @@ void followStoredLanguage(const std::string& dataFolder) {
     const std::string key = keys::language.name.text();
     bool damaged = false;
     const auto stored =
-        readSettings(readFile(std::filesystem::path(dataFolder) / "settings.json").value_or(""), damaged);
+        readSettings(readFile(std::filesystem::path(dataFolder) / SettingsStore::kFileName).value_or(""), damaged);
     if (stored && stored->contains(key))
         settings().set(key, stored->find(key)->second);
     changeLanguage(load(keys::language));

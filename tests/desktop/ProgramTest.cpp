@@ -71,35 +71,65 @@ TEST(Program, QuitsCleanlyOnSigtermWhileItsServersStall) {
     EXPECT_THAT(game.getErrors(), Not(HasSubstr("Missing asset")));
 }
 
+/// A copy on the folder, with a server that never answers.
+std::unique_ptr<ChildProcess> startOn(const std::string& folder, const LoopbackServer& server) {
+    return std::make_unique<ChildProcess>(
+        ChildProcess::Command{kOffscreen, kProgram, "--data-dir", folder, "--server", server.url()});
+}
+
+/// Whether the settings file comes to count that many launches, with the device's id stored.
+bool countsLaunches(const TempFolder& folder, const std::string& file, int count) {
+    return eventually([&] {
+        const kavrin::JsonValue saved = kavrin::JsonValue::parse(folder.read(file));
+        return saved["countPlayAllTime"].asInt() == count && saved["desktopDeviceId"].asString().has_value();
+    });
+}
+
+/// A second copy on the folder ends at once, in one line that names the folder where the first one runs.
+void expectRefused(const std::string& folder, const std::string& named) {
+    ChildProcess second({kOffscreen, kProgram, "--data-dir", folder});
+    EXPECT_EQ(second.wait(), 1);
+    EXPECT_THAT(second.getErrors(), MatchesRegex("kavrin: [^\n]*\n"));
+    EXPECT_THAT(second.getErrors(), HasSubstr(" already running on " + named + "\n"));
+}
+
 TEST(Program, RunsOncePerDataFolderAndAKilledCopyDoesNotBarTheNext) {
     LoopbackServer server([](const LoopbackServer::Request&) { return LoopbackServer::Reply{.stall = true}; });
     const TempFolder data;
-    const auto start = [&] {
-        return std::make_unique<ChildProcess>(
-            ChildProcess::Command{kOffscreen, kProgram, "--data-dir", data.getPath(), "--server", server.url()});
-    };
-    const auto launches = [&](int count) {
-        return eventually([&] {
-            const kavrin::JsonValue saved = kavrin::JsonValue::parse(data.read("settings.json"));
-            return saved["countPlayAllTime"].asInt() == count && saved["desktopDeviceId"].asString().has_value();
-        });
-    };
-    auto first = start();
-    ASSERT_TRUE(launches(1)) << data.read("settings.json");
+    auto first = startOn(data.getPath(), server);
+    ASSERT_TRUE(countsLaunches(data, "settings.json", 1)) << data.read("settings.json");
     const auto files = data.list();
 
-    ChildProcess second({kOffscreen, kProgram, "--data-dir", data.getPath()});
-    EXPECT_EQ(second.wait(), 1);
-    EXPECT_THAT(second.getErrors(), MatchesRegex("kavrin: [^\n]*\n"));
-    EXPECT_THAT(second.getErrors(), HasSubstr(" already running on " + data.getPath() + "\n"));
+    expectRefused(data.getPath(), data.getPath());
     EXPECT_EQ(data.list(), files);
 
     // A copy that dies leaves no trace that bars the next.
     EXPECT_EQ(first->terminate(SIGKILL), 128 + SIGKILL);
-    const auto third = start();
-    EXPECT_TRUE(launches(2)) << data.read("settings.json");
+    const auto third = startOn(data.getPath(), server);
+    EXPECT_TRUE(countsLaunches(data, "settings.json", 2)) << data.read("settings.json");
     EXPECT_EQ(third->terminate(), 0) << third->getErrors();
     EXPECT_THAT(third->getErrors(), Not(HasSubstr("lock")));
+}
+
+TEST(Program, RunsOncePerSettingsFileThoughTwoDataFoldersLinkToIt) {
+    LoopbackServer server([](const LoopbackServer::Request&) { return LoopbackServer::Reply{.stall = true}; });
+    const TempFolder shared;
+    const TempFolder data[2];
+    shared.write("kavrin.json", R"({"countPlayAllTime": 5})");
+    for (const TempFolder& folder : data)
+        std::filesystem::create_symlink(shared.pathOf("kavrin.json"), folder.pathOf("settings.json"));
+    auto first = startOn(data[0].getPath(), server);
+    ASSERT_TRUE(countsLaunches(shared, "kavrin.json", 6)) << shared.read("kavrin.json");
+    const auto files = shared.list();
+
+    expectRefused(data[1].getPath(), std::filesystem::canonical(shared.getPath()));
+    EXPECT_EQ(shared.list(), files);
+
+    EXPECT_EQ(first->terminate(), 0) << first->getErrors();
+    const auto third = startOn(data[1].getPath(), server);
+    EXPECT_TRUE(countsLaunches(shared, "kavrin.json", 7)) << shared.read("kavrin.json");
+    EXPECT_EQ(third->terminate(), 0) << third->getErrors();
+    EXPECT_TRUE(std::filesystem::is_symlink(data[1].pathOf("settings.json")));
 }
 
 TEST(Program, RunsOnceInstalledEvenWithoutSound) {

@@ -78,6 +78,9 @@ TEST_F(StartNoticeTest, ASecondCopySaysSoUntilClosedAndTheFirstPlaysOnUntouched)
     LoopbackServer server([](const LoopbackServer::Request&) { return LoopbackServer::Reply{.stall = true}; });
     const TempFolder data;
     data.write("settings.json", R"({"language": 2})");
+    // Another data folder, whose settings file is the first's.
+    const TempFolder linked;
+    std::filesystem::create_symlink(data.pathOf("settings.json"), linked.pathOf("settings.json"));
     ChildProcess first(onScreen({kProgram, "--data-dir", data.getPath(), "--server", server.url()}));
     ASSERT_TRUE(eventually([&] {
         const JsonValue saved = JsonValue::parse(data.read("settings.json"));
@@ -86,9 +89,17 @@ TEST_F(StartNoticeTest, ASecondCopySaysSoUntilClosedAndTheFirstPlaysOnUntouched)
     ASSERT_TRUE(eventually([&] { return screen.listDialogs().empty(); }));
     const auto files = data.list();
 
-    ChildProcess second(onScreen({kProgram, "--data-dir", data.getPath()}));
-    ASSERT_TRUE(expectNotice(second, " already running on " + data.getPath()));
-    EXPECT_EQ(data.list(), files);
+    const std::pair<std::string, std::string> seconds[] = {
+        {data.getPath(), data.getPath()},
+        {linked.getPath(), std::filesystem::canonical(data.getPath())},
+    };
+    for (const auto& [folder, named] : seconds) {
+        SCOPED_TRACE(folder);
+        ChildProcess second(onScreen({kProgram, "--data-dir", folder}));
+        ASSERT_TRUE(expectNotice(second, " already running on " + named));
+        EXPECT_EQ(data.list(), files);
+        EXPECT_TRUE(std::filesystem::is_symlink(linked.pathOf("settings.json")));
+    }
     EXPECT_TRUE(first.isRunning());
     EXPECT_EQ(first.terminate(), 0) << first.getErrors();
 }

@@ -28,7 +28,7 @@ void SettingsStore::open(const std::string& folder) {
     holds = 0;
     heldBack = false;
     writer->forgetFailure();
-    path = fs::path(folder) / "settings.json";
+    path = fs::path(folder) / kFileName;
     values.clear();
     changed = false;
     readError.clear();

@@ -21,6 +21,9 @@ public:
     using Value = SettingsValue;
     using Values = SettingsValues;
 
+    /// The file in the folder.
+    static constexpr const char* kFileName = "settings.json";
+
     SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;

@@ -1,0 +1,109 @@
+#include "desktop/FolderLock.h"
+
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+namespace kavrin {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Two data folders, "a" and "b", and what the case puts beside them.
+struct Layout {
+    const char* name;
+    std::function<void(const TempFolder&)> prepare;
+    /// Where a copy on "a" keeps a second one on "b" off, if it does.
+    std::optional<std::string> refusedOn;
+};
+
+void link(const TempFolder& root, const std::string& at, const std::string& to) {
+    fs::create_directories(fs::path(root.pathOf(at)).parent_path());
+    fs::create_symlink(to, root.pathOf(at));
+}
+
+/// Both settings files link to the same place.
+std::function<void(const TempFolder&)> linkBoth(const std::string& to) {
+    return [to](const TempFolder& root) {
+        link(root, "a/settings.json", to);
+        link(root, "b/settings.json", to);
+    };
+}
+
+TEST(FolderLock, KeepsASecondCopyOffTheFolderAndOffTheSettingsFileWhereverItIs) {
+    const Layout layouts[] = {
+        {"each its own", [](const TempFolder& root) { root.write("a/settings.json", "{}"); }, std::nullopt},
+        {"b links to the file of a",
+         [](const TempFolder& root) {
+             root.write("a/settings.json", "{}");
+             link(root, "b/settings.json", "../a/settings.json");
+         },
+         "a"},
+        {"a links to where the file of b will be",
+         [](const TempFolder& root) {
+             fs::create_directory(root.pathOf("b"));
+             link(root, "a/settings.json", "../b/settings.json");
+         },
+         "b"},
+        {"both link to one file",
+         [](const TempFolder& root) {
+             root.write("dotfiles/kavrin.json", "{}");
+             link(root, "a/settings.json", "../dotfiles/kavrin.json");
+             link(root, "b/settings.json", root.pathOf("dotfiles/kavrin.json"));
+         },
+         "dotfiles"},
+        {"both link to one file not there yet",
+         [](const TempFolder& root) {
+             fs::create_directory(root.pathOf("dotfiles"));
+             linkBoth("../dotfiles/kavrin.json")(root);
+         },
+         "dotfiles"},
+        {"both reach one file through a chain of links",
+         [](const TempFolder& root) {
+             root.write("dotfiles/kavrin.json", "{}");
+             link(root, "links/first", "second");
+             link(root, "links/second", "../dotfiles/kavrin.json");
+             linkBoth("../links/first")(root);
+         },
+         "dotfiles"},
+        {"a links within its own folder, by another name of it",
+         [](const TempFolder& root) {
+             fs::create_directory(root.pathOf("a"));
+             link(root, "other name", "a");
+             link(root, "a/settings.json", "../other name/kept.json");
+         },
+         std::nullopt},
+        {"each is a loop of links",
+         [](const TempFolder& root) {
+             link(root, "a/settings.json", "settings.json");
+             link(root, "b/settings.json", "../a/settings.json");
+         },
+         std::nullopt},
+        {"both link into a folder that is not there", linkBoth("../gone/kavrin.json"), std::nullopt},
+    };
+    for (const auto& [name, prepare, refusedOn] : layouts) {
+        SCOPED_TRACE(name);
+        const TempFolder root;
+        prepare(root);
+        std::optional<FolderLock> first;
+        // A copy never keeps itself off.
+        ASSERT_NO_THROW(first.emplace(root.pathOf("a")));
+        try {
+            const FolderLock second(root.pathOf("b"));
+            EXPECT_FALSE(refusedOn) << "a second copy plays";
+        } catch (const FolderInUse& inUse) {
+            ASSERT_TRUE(refusedOn) << inUse.what();
+            EXPECT_EQ(inUse.getFolder(), fs::canonical(root.pathOf(*refusedOn)).string());
+        }
+        first.reset();
+        EXPECT_NO_THROW({ const FolderLock again(root.pathOf("b")); });
+        EXPECT_FALSE(fs::exists(root.pathOf("gone")));
+    }
+}
+
+} // namespace
+} // namespace kavrin
