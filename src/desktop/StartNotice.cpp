@@ -5,6 +5,7 @@
 #include "core/Localization.h"
 #include "desktop/Display.h"
 #include "desktop/FolderLock.h"
+#include "desktop/WrapLines.h"
 #include "engine/files/Files.h"
 #include "engine/storage/SettingsReader.h"
 #include "engine/storage/SettingsStore.h"
@@ -21,6 +22,13 @@ namespace kavrin {
 
 namespace {
 
+/// SDL's message window does not wrap, and one wider than the screen is cut on both sides. Lines this long fit a screen
+/// of 640 pixels in the core fonts of X.
+constexpr std::size_t kLineLetters = 60;
+
+/// The English text of `CANNOT_START`, for an error that comes before the texts can be read.
+constexpr std::string_view kCannotStart = "Kavrin cannot start:\n%reason";
+
 /// Takes the language from the folder's settings file. The store is not opened on it, as that could set the file of the
 /// copy that plays there aside; so the language stays in memory.
 void followStoredLanguage(const std::string& dataFolder) {
@@ -31,16 +39,6 @@ void followStoredLanguage(const std::string& dataFolder) {
     if (stored && stored->contains(key))
         settings().set(key, stored->find(key)->second);
     changeLanguage(load(keys::language));
-}
-
-std::string describe(const std::exception& error) {
-    const auto* inUse = dynamic_cast<const FolderInUse*>(&error);
-    std::string text = localizedString(inUse ? "ALREADY_RUNNING" : "CANNOT_START");
-    if (inUse)
-        CStringUtils::replaceAll(text, "%folder", inUse->getFolder());
-    else
-        CStringUtils::replaceAll(text, "%reason", error.what());
-    return text;
 }
 
 /// SDL's X11 message window draws in the locale of the environment, and one without UTF-8 cuts the text short at its
@@ -54,16 +52,27 @@ void speakUtf8() {
 
 } // namespace
 
-void StartNotice::show(const std::exception& error) const {
-    if (!due || !hasDesktop())
-        return;
-    std::string text = error.what();
+std::string StartNotice::describe(const std::exception& error) const {
+    // Without the texts, any error is told as the English one of a failed start.
+    const auto* inUse = assetFolder.empty() ? nullptr : dynamic_cast<const FolderInUse*>(&error);
+    std::string text(kCannotStart);
     if (!assetFolder.empty()) {
         files().setAssetFolder(assetFolder);
         if (!dataFolder.empty())
             followStoredLanguage(dataFolder);
-        text = describe(error);
+        text = localizedString(inUse ? "ALREADY_RUNNING" : "CANNOT_START");
     }
+    if (inUse)
+        CStringUtils::replaceAll(text, "%folder", inUse->getFolder());
+    else
+        CStringUtils::replaceAll(text, "%reason", error.what());
+    return text;
+}
+
+void StartNotice::show(const std::exception& error) const {
+    if (!due || !hasDesktop())
+        return;
+    const std::string text = wrapLines(describe(error), kLineLetters);
     speakUtf8();
     // It needs neither a window of the game's own nor SDL's video, and waits for the player's click.
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kavrin", text.c_str(), nullptr);

@@ -12,7 +12,7 @@ namespace kavrin {
 /// message window, in the player's language.
 class StartNotice {
 public:
-    /// Where the texts lie. Until it is known, the message says what the log line says.
+    /// Where the texts lie. Until it is known, the message is English.
     void setAssetFolder(const std::string& folder) { assetFolder = folder; }
     /// Whose settings name the player's language; until it is known, and where they do not read, it is English. The
     /// folder is only read: it may be another copy's.
@@ -22,6 +22,8 @@ public:
 
     /// Returns once the player has closed the message, or at once when none is shown.
     void show(const std::exception& error) const;
+    /// The message, in the player's language, or in English while the texts are not known.
+    std::string describe(const std::exception& error) const;
 
 private:
     std::string assetFolder;

@@ -26,11 +26,13 @@ namespace {
 /// Beside the program in a build folder, under share/ once installed.
 std::string findAssetFolder() {
     const std::filesystem::path program = programFolder();
+    const std::filesystem::path places[] = {program / "assets", program.parent_path() / "share/kavrin/assets"};
     std::error_code error;
-    for (const auto& folder : {program / "assets", program.parent_path() / "share/kavrin/assets"})
+    for (const auto& folder : places)
         if (is_directory(folder, error))
             return folder;
-    throw std::runtime_error(fmt::format("cannot find the assets folder {}/assets", program.string()));
+    throw std::runtime_error(
+        fmt::format("cannot find the assets folder; looked in {} and {}", places[0].string(), places[1].string()));
 }
 
 void applyAddresses(const Options& options) {

@@ -137,6 +137,9 @@ TEST(Program, RunsOnceInstalledEvenWithoutSound) {
     ChildProcess install({KAVRIN_CMAKE, "--install", engine::programFolder(), "--prefix", prefix.getPath()});
     ASSERT_EQ(install.wait(), 0) << install.getErrors();
     EXPECT_THAT(prefix.read("share/applications/kavrin.desktop"), HasSubstr("Icon=kavrin"));
+    ChildProcess entry({"desktop-file-validate", prefix.pathOf("share/applications/kavrin.desktop")});
+    EXPECT_EQ(entry.wait(), 0);
+    EXPECT_EQ(entry.getOutput() + entry.getErrors(), "") << "the desktop entry is well formed";
     EXPECT_THAT(prefix.read("share/icons/hicolor/256x256/apps/kavrin.png"), HasSubstr("PNG"));
 
     ChildProcess game({kOffscreen, "SDL_AUDIODRIVER=none-such", prefix.pathOf("bin/kavrin")});

@@ -1,3 +1,5 @@
+#include "desktop/StartNotice.h"
+
 #include "core/JsonValue.h"
 #include "desktop/ChildProcess.h"
 #include "desktop/FolderLock.h"
@@ -28,6 +30,8 @@ class StartNoticeTest : public testing::Test {
 protected:
     using Dialog = VirtualScreen::Dialog;
 
+    explicit StartNoticeTest(int width = 1280, int height = 1000) : screen(width, height) {}
+
     void SetUp() override { ASSERT_TRUE(screen.start()); }
 
     /// In a locale without UTF-8, which the message must not depend on.
@@ -44,8 +48,8 @@ protected:
         EXPECT_EQ(tool.wait(), 0) << tool.getErrors();
     }
 
-    /// The program says why in one line, holds its message window until the player presses Return there, and then
-    /// fails. Returns what the window showed.
+    /// The program says why in one line, holds its message window, whole on the screen, until the player presses
+    /// Return there, and then fails. Returns what the window showed.
     std::optional<engine::Image> expectNotice(ChildProcess& program, const std::string& reason) const {
         std::vector<Dialog> dialogs;
         if (!eventually([&] { return !(dialogs = screen.listDialogs()).empty() || !program.isRunning(); }) ||
@@ -57,12 +61,16 @@ protected:
         EXPECT_EQ(dialogs.size(), 1);
         const Dialog dialog = dialogs.front();
         EXPECT_EQ(dialog.title, "Kavrin");
+        const bool whole = dialog.x >= 0 && dialog.y >= 0 && dialog.x + dialog.width <= screen.getWidth() &&
+                           dialog.y + dialog.height <= screen.getHeight();
+        EXPECT_TRUE(whole) << dialog.width << "x" << dialog.height << " at " << dialog.x << ", " << dialog.y;
 
         // A message that did not wait would be gone by then, with its program.
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         EXPECT_TRUE(program.isRunning());
         EXPECT_EQ(screen.listDialogs().size(), 1);
-        engine::Image look = screen.capture(dialog);
+        // X takes no picture of what lies off the screen.
+        auto look = whole ? std::optional(screen.capture(dialog)) : std::nullopt;
         // The window of a first copy has the keyboard.
         drive({"windowfocus", "--sync", std::to_string(dialog.id)});
         drive({"key", "Return"});
@@ -172,7 +180,9 @@ TEST_F(StartNoticeTest, OtherErrorsBeforeTheWindowShowTooButABadOptionOnlyInTheT
     std::filesystem::copy_file(kProgram, elsewhere.pathOf("kavrin"));
     const std::pair<ChildProcess::Command, std::string> shown[] = {
         {{"SDL_VIDEODRIVER=dummy", kProgram}, "OpenGL"},
-        {{elsewhere.pathOf("kavrin")}, "assets"},
+        {{elsewhere.pathOf("kavrin")},
+         "cannot find the assets folder; looked in " + elsewhere.pathOf("assets") + " and " +
+             std::filesystem::path(elsewhere.getPath()).parent_path().string() + "/share/kavrin/assets"},
         {{"HOME=", kProgram}, "--data-dir"},
     };
     for (const auto& [command, reason] : shown) {
@@ -185,6 +195,47 @@ TEST_F(StartNoticeTest, OtherErrorsBeforeTheWindowShowTooButABadOptionOnlyInTheT
     EXPECT_EQ(typed.wait(), 1);
     EXPECT_THAT(typed.getErrors(), MatchesRegex("kavrin: [^\n]*--fly[^\n]*\n"));
     EXPECT_TRUE(screen.listDialogs().empty());
+}
+
+TEST(StartNoticeText, WithoutItsTextsTheMessageReadsAsTheEnglishOne) {
+    const std::runtime_error error("cannot find the assets folder; looked in /a/assets and /share/kavrin/assets");
+    StartNotice notice;
+    const std::string plain = notice.describe(error);
+    EXPECT_EQ(plain, std::string("Kavrin cannot start:\n") + error.what());
+    const TempFolder data;
+    notice.setDataFolder(data.getPath());
+    notice.setAssetFolder(programFolder() + "/assets");
+    EXPECT_EQ(notice.describe(error), plain);
+}
+
+/// A screen as small as a desktop gets, where a message in one line would be cut on both sides.
+class StartNoticeOnASmallScreen : public StartNoticeTest {
+protected:
+    StartNoticeOnASmallScreen() : StartNoticeTest(640, 480) {}
+};
+
+TEST_F(StartNoticeOnASmallScreen, AMessageOfAnyLengthShowsInLinesThatFitAndTheLogKeepsItsOne) {
+    const TempFolder russian;
+    russian.write("settings.json", R"({"language": 2})");
+    const std::string driver = "/usr/lib/x86_64-linux-gnu/" + std::string(80, 'x') + "/video/driver.so";
+    // Where each place the program looks in for its assets is longer than a line.
+    const TempFolder deep;
+    std::filesystem::path folder = deep.getPath();
+    for (int level = 0; level < 4; ++level)
+        folder /= "a-folder-with-the-long-name-that-some-people-give";
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(kProgram, folder / "kavrin");
+    const std::pair<ChildProcess::Command, std::string> cases[] = {
+        {{"SDL_VIDEODRIVER=dummy", kProgram, "--data-dir", russian.getPath()}, "OpenGL"},
+        // A path longer than a line, which the log line keeps whole.
+        {{"SDL_VIDEODRIVER=" + driver, kProgram}, "cannot open the display: " + driver},
+        {{(folder / "kavrin").string()}, "looked in " + (folder / "assets").string() + " and "},
+    };
+    for (const auto& [command, reason] : cases) {
+        SCOPED_TRACE(reason);
+        ChildProcess game(onScreen(command));
+        expectNotice(game, reason);
+    }
 }
 
 } // namespace

@@ -42,6 +42,10 @@ bool isDialog(Display* display, Window window) {
 
 } // namespace
 
+VirtualScreen::VirtualScreen(int width, int height)
+    : width(width), height(height), server({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0",
+                                            std::to_string(width) + "x" + std::to_string(height) + "x24"}) {}
+
 bool VirtualScreen::start() {
     if (!eventually([&] { return server.getOutput().ends_with('\n'); }))
         return false;

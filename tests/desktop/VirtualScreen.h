@@ -19,8 +19,12 @@ public:
         int height = 0;
     };
 
+    explicit VirtualScreen(int width = 1280, int height = 1000);
+
     /// Waits for the server; false if it does not come.
     bool start();
+    int getWidth() const { return width; }
+    int getHeight() const { return height; }
     /// The word that puts a command on this screen: DISPLAY=:N.
     const std::string& getVariable() const { return variable; }
     /// Ends the server, as a desktop that goes away would.
@@ -32,6 +36,8 @@ public:
     engine::Image capture(const Dialog& dialog) const;
 
 private:
-    ChildProcess server{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x1000x24"}};
+    int width;
+    int height;
+    ChildProcess server;
     std::string variable;
 };
