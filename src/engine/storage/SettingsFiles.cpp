@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 
 namespace engine {
 
@@ -53,6 +55,57 @@ std::error_code renameAsNew(const std::string& from, const std::string& to) {
     return unlink(from.c_str()) == 0 ? std::error_code() : lastError();
 }
 
+/// Puts the file at the first free one of "TARGET.bad", "TARGET.bad.1", "TARGET.bad.2" … through `place`, which fails
+/// with EEXIST where a file is.
+std::error_code atFreeName(const std::string& target, std::string& name,
+                           const std::function<std::error_code(const std::string& name)>& place) {
+    for (int copy = 0; copy < kMostCopies; ++copy) {
+        name = target + ".bad" + (copy == 0 ? "" : "." + std::to_string(copy));
+        if (const std::error_code error = place(name); error != std::errc::file_exists)
+            return error;
+    }
+    return std::make_error_code(std::errc::file_exists);
+}
+
+bool writeAll(int handle, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(handle, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR)
+            return false;
+        bytes.remove_prefix(std::max<ssize_t>(written, 0));
+    }
+    return fsync(handle) == 0;
+}
+
+/// Writes the bytes to a file that has no name until they are all on disk, so that a kill on the way leaves no part of
+/// them, and then names it.
+std::error_code copyNameless(const std::string& target, std::string_view bytes, std::string& keptAs) {
+    const fs::path folder = fs::path(target).parent_path();
+    const int handle = ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (handle < 0)
+        return lastError();
+    const std::string written = "/proc/self/fd/" + std::to_string(handle);
+    const auto linkAs = [&](const std::string& name) {
+        return linkat(AT_FDCWD, written.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ? std::error_code()
+                                                                                                 : lastError();
+    };
+    const std::error_code error = writeAll(handle, bytes) ? atFreeName(target, keptAs, linkAs) : lastError();
+    close(handle);
+    return error;
+}
+
+/// Writes the bytes to a new file of that name, or fails with EEXIST.
+std::error_code writeNew(const std::string& name, std::string_view bytes) {
+    const int handle = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (handle < 0)
+        return lastError();
+    const std::error_code error = writeAll(handle, bytes) ? std::error_code() : lastError();
+    close(handle);
+    if (error)
+        unlink(name.c_str());
+    return error;
+}
+
 } // namespace
 
 std::error_code followLinks(const std::string& path, std::string& target) {
@@ -87,12 +140,20 @@ std::error_code setAside(const std::string& path, std::string& setAsideAs) {
     std::string target;
     if (const std::error_code error = followLinks(path, target))
         return error;
-    for (int copy = 0; copy < kMostCopies; ++copy) {
-        setAsideAs = target + ".bad" + (copy == 0 ? "" : "." + std::to_string(copy));
-        if (const std::error_code error = renameAsNew(target, setAsideAs); error != std::errc::file_exists)
-            return error;
-    }
-    return std::make_error_code(std::errc::file_exists);
+    return atFreeName(target, setAsideAs, [&](const std::string& name) { return renameAsNew(target, name); });
+}
+
+std::error_code keepCopy(const std::string& path, std::string_view bytes, std::string& keptAs) {
+    std::string target;
+    if (const std::error_code error = followLinks(path, target))
+        return error;
+    std::error_code error = copyNameless(target, bytes, keptAs);
+    // Where the file system has no nameless files, or no way to name one, the copy is written under its name: a kill
+    // on the way can leave a part of it then, but the file itself is still as it was.
+    if (error == std::errc::operation_not_supported || error == std::errc::is_a_directory ||
+        error == std::errc::no_such_file_or_directory)
+        error = atFreeName(target, keptAs, [&](const std::string& name) { return writeNew(name, bytes); });
+    return error ? error : syncFolder(fs::path(target).parent_path());
 }
 
 } // namespace engine
