@@ -2,10 +2,13 @@
 
 #include "core/CStringUtils.h"
 #include "core/Localization.h"
-#include "engine/storage/SettingsStore.h"
+#include "menus/GUILanguage.h"
+#include "ui/GUIManager.h"
 #include "ui/Toast.h"
 
 #include <cerrno>
+#include <filesystem>
+#include <span>
 #include <utility>
 
 namespace kavrin {
@@ -14,39 +17,78 @@ namespace {
 
 constexpr float kToastTime = 5;
 
-constexpr std::pair<int, const char*> kReasons[]{
+using Reasons = std::span<const std::pair<int, const char*>>;
+
+constexpr std::pair<int, const char*> kWriteReasons[]{
     {EACCES, "SAVE_NO_PERMISSION"}, {EPERM, "SAVE_NO_PERMISSION"}, {EROFS, "SAVE_NO_PERMISSION"},
     {ENOSPC, "SAVE_DISK_FULL"},     {EDQUOT, "SAVE_DISK_FULL"},    {ENOENT, "SAVE_NO_FOLDER"},
     {ENOTDIR, "SAVE_NO_FOLDER"},
 };
+/// A read fails on no full or read-only disk.
+constexpr std::pair<int, const char*> kReadReasons[]{
+    {EACCES, "READ_NO_PERMISSION"},
+    {EPERM, "READ_NO_PERMISSION"},
+};
 
-void tell(const char* key, const std::error_code& error) {
+std::string describe(const std::error_code& error, Reasons reasons) {
+    for (const auto& [code, key] : reasons)
+        if (error == std::error_condition(code, std::generic_category()))
+            return localizedString(key);
+    return error.message();
+}
+
+void tell(const char* key, std::string_view field, const std::string& value) {
     std::string text = localizedString(key);
-    CStringUtils::replaceAll(text, "%reason", describeFileError(error));
+    CStringUtils::replaceAll(text, field, value);
     Toast::makeToast(kToastTime, text);
 }
 
 } // namespace
 
 std::string describeFileError(const std::error_code& error) {
-    for (const auto& [code, key] : kReasons)
-        if (error == std::error_condition(code, std::generic_category()))
-            return localizedString(key);
-    return error.message();
+    return describe(error, kWriteReasons);
+}
+
+std::string describeReadError(const std::error_code& error) {
+    return describe(error, kReadReasons);
 }
 
 void SaveWarning::update() {
-    const std::error_code& unread = engine::settings().getReadError();
-    if (unread && !toldUnread)
-        tell("CANNOT_READ_SAVE", unread);
-    toldUnread = static_cast<bool>(unread);
+    tellReading();
 
     const engine::SettingsStore::WriteHealth health = engine::settings().getWriteHealth();
     // A run of failures that ended between two frames lost nothing.
     if (!health.error || health.failures == told)
         return;
     told = health.failures;
-    tell("CANNOT_SAVE", health.error);
+    tell("CANNOT_SAVE", "%reason", describeFileError(health.error));
+}
+
+void SaveWarning::tellReading() {
+    const engine::SettingsStore& store = engine::settings();
+    const Reading reading{store.getReadError(), store.getDamage()};
+    const bool choosing = visibleGui<GUILanguage>() != nullptr;
+    bool now = false;
+    if (reading != toldReading) {
+        toldReading = reading;
+        tellAfterChoice = false;
+        now = true;
+    } else if (tellAfterChoice && !choosing) {
+        tellAfterChoice = false;
+        now = true;
+    }
+    // Over the first run's language screen the notice may be in a language that the player does not read, and it fades
+    // while they choose.
+    tellAfterChoice = tellAfterChoice || ((reading.error || reading.damage) && choosing);
+    if (!now)
+        return;
+
+    if (reading.error)
+        tell("CANNOT_READ_SAVE", "%reason", describeReadError(reading.error));
+    else if (reading.damage.notKept)
+        tell("CANNOT_READ_SAVE", "%reason", describeFileError(reading.damage.notKept));
+    else if (reading.damage)
+        tell("DAMAGED_SAVE", "%copy", std::filesystem::path(reading.damage.keptAs).filename());
 }
 
 } // namespace kavrin

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/storage/SettingsStore.h"
+
 #include <cstdint>
 #include <string>
 #include <system_error>
@@ -8,20 +10,36 @@ namespace kavrin {
 
 /// Tells the player, once, that the game can't be saved, when the settings file can no longer be written. A write that
 /// succeeds later lifts it, so that the next failure is told again. A settings file that could not be read, and so is
-/// never written, is told once too.
+/// never written, is told once too, and so is one of which not all could be read, whose copy was kept. A notice about
+/// the file as it was read that shows over the first-run language screen shows again, once, when the player has chosen
+/// there, in the language chosen.
 class SaveWarning {
 public:
     /// Looks at how the reading and the writing fare; called every frame.
     void update();
 
 private:
+    /// What the store found when it read the file.
+    struct Reading {
+        std::error_code error;
+        engine::SettingsStore::Damage damage;
+
+        bool operator==(const Reading&) const = default;
+    };
+
+    void tellReading();
+
+    Reading toldReading;
+    /// The reading was told while the language was being chosen.
+    bool tellAfterChoice = false;
     /// The run of failed writes told last.
     std::uint64_t told = 0;
-    bool toldUnread = false;
 };
 
-/// Why the data folder or a file in it could not be read or written: a common cause in the player's language, and any
-/// other in the system's words.
+/// Why the data folder or a file in it could not be written: a common cause in the player's language, and any other in
+/// the system's words.
 std::string describeFileError(const std::error_code& error);
+/// The same for a file that could not be read.
+std::string describeReadError(const std::error_code& error);
 
 } // namespace kavrin

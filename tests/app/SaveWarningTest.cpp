@@ -1,6 +1,9 @@
 #include "app/SaveWarning.h"
+#include "core/Keys.h"
 #include "core/Localization.h"
+#include "engine/storage/SettingsReader.h"
 #include "engine/storage/SettingsStore.h"
+#include "menus/GUILanguage.h"
 #include "support/Player.h"
 #include "support/UnreadableFile.h"
 
@@ -8,6 +11,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 
 using namespace kavrin;
 
@@ -37,28 +42,48 @@ private:
     std::string folder;
 };
 
+/// Counts how often each text watched comes into view.
+class Sightings {
+public:
+    Sightings(Player& player, std::vector<std::string> watched) {
+        for (std::string& text : watched)
+            texts.try_emplace(std::move(text));
+        player.afterFrame = [this, &player] {
+            for (auto& [text, seen] : texts) {
+                const bool now = player.showsText(text);
+                seen.count += now && !seen.showing;
+                seen.showing = now;
+            }
+        };
+    }
+
+    int count(const std::string& text) const { return texts.at(text).count; }
+    bool showing(const std::string& text) const { return texts.at(text).showing; }
+
+private:
+    struct Seen {
+        int count = 0;
+        bool showing = false;
+    };
+    std::map<std::string, Seen> texts;
+};
+
 TEST(SaveWarningTest, AFailedWriteIsToldOnceUntilAWriteSucceeds) {
     Player player;
     const std::string told = "The game can't be saved:\nThe data folder is gone, or is not a folder";
-    int shown = 0;
-    bool showing = false;
+    const Sightings seen(player, {told});
     // A game in play flushes again and again, and each flush tries the failed write again: here one write a frame.
     player.beforeFrame = [] {
         settings().flush();
         settings().waitForDisk();
-    };
-    player.afterFrame = [&] {
-        const bool now = player.showsText(told);
-        shown += now && !showing;
-        showing = now;
     };
 
     {
         const LostFolder lost(player.getDataFolder().getPath());
         settings().setInt("probe", 1);
         player.wait(12);
-        EXPECT_EQ(shown, 1);
-        EXPECT_FALSE(showing);
+        EXPECT_EQ(seen.count(told), 1);
+        EXPECT_FALSE(seen.showing(told));
     }
 
     settings().setInt("probe", 2);
@@ -69,8 +94,8 @@ TEST(SaveWarningTest, AFailedWriteIsToldOnceUntilAWriteSucceeds) {
     const LostFolder lost(player.getDataFolder().getPath());
     settings().setInt("probe", 3);
     player.wait(1);
-    EXPECT_EQ(shown, 2);
-    EXPECT_TRUE(showing);
+    EXPECT_EQ(seen.count(told), 2);
+    EXPECT_TRUE(seen.showing(told));
 }
 
 TEST(SaveWarningTest, CommonCausesAreToldInThePlayersLanguage) {
@@ -82,26 +107,26 @@ TEST(SaveWarningTest, CommonCausesAreToldInThePlayersLanguage) {
     } cases[]{
         {{EACCES, std::generic_category()},
          "No permission, or the disk is read-only",
-         "Нет доступа, или диск только для чтения"},
+         "Нет доступа или диск только для чтения"},
         // As the standard library's file calls report it.
         {{EPERM, std::system_category()},
          "No permission, or the disk is read-only",
-         "Нет доступа, или диск только для чтения"},
+         "Нет доступа или диск только для чтения"},
         {{EROFS, std::generic_category()},
          "No permission, or the disk is read-only",
-         "Нет доступа, или диск только для чтения"},
+         "Нет доступа или диск только для чтения"},
         {{ENOSPC, std::generic_category()},
          "The disk is full, or your quota is used up",
-         "Диск заполнен, или исчерпана квота"},
+         "Диск заполнен или исчерпана квота"},
         {{EDQUOT, std::generic_category()},
          "The disk is full, or your quota is used up",
-         "Диск заполнен, или исчерпана квота"},
+         "Диск заполнен или исчерпана квота"},
         {{ENOENT, std::generic_category()},
          "The data folder is gone, or is not a folder",
-         "Папки данных нет, или это не папка"},
+         "Папки данных нет или это не папка"},
         {{ENOTDIR, std::system_category()},
          "The data folder is gone, or is not a folder",
-         "Папки данных нет, или это не папка"},
+         "Папки данных нет или это не папка"},
         {other, other.message(), other.message()},
     };
     for (const auto& [error, english, russian] : cases) {
@@ -109,6 +134,15 @@ TEST(SaveWarningTest, CommonCausesAreToldInThePlayersLanguage) {
         EXPECT_EQ(describeFileError(error), russian) << error.value();
         changeLanguage(0);
         EXPECT_EQ(describeFileError(error), english) << error.value();
+
+        // A read fails for no full or read-only disk: of these, only a missing permission is told in the player's
+        // words.
+        const bool permission = error == std::errc::permission_denied || error == std::errc::operation_not_permitted;
+        changeLanguage(2);
+        EXPECT_EQ(describeReadError(error), permission ? "Нет прав на чтение файла" : error.message()) << error.value();
+        changeLanguage(0);
+        EXPECT_EQ(describeReadError(error), permission ? "You have no permission to read the file" : error.message())
+            << error.value();
     }
 }
 
@@ -124,21 +158,90 @@ TEST(SaveWarningTest, AFileThatMayNotBeReadIsToldOnceAndNeverWritten) {
         player.restart();
     }
     const std::string told =
-        "Your saved progress can't be read,\nso nothing will be saved:\nNo permission, or the disk is read-only";
-    int shown = 0;
-    bool showing = false;
+        "Your saved progress can't be read,\nso nothing will be saved:\nYou have no permission to read the file";
+    const Sightings seen(player, {told});
     player.beforeFrame = [] { settings().flush(); };
-    player.afterFrame = [&] {
-        const bool now = player.showsText(told);
-        shown += now && !showing;
-        showing = now;
-    };
     settings().setInt("probe", 2);
     player.wait(12);
-    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(seen.count(told), 1);
     EXPECT_EQ(settings().getInt("probe"), 2);
     settings().waitForDisk();
     EXPECT_EQ(player.getDataFolder().read("settings.json"), before);
+}
+
+TEST(SaveWarningTest, AFileNotAllReadIsToldOnceInThePlayersLanguageAndWhatWasReadPlaysOn) {
+    Player player;
+    player.restart([] {
+        store(keys::language, 2);
+        store(keys::showLanguage, true);
+        store(keys::countPlayAllTime, 9);
+    });
+    settings().waitForDisk();
+    // Cut off in a member that follows all the others.
+    std::string damaged = player.getDataFolder().read("settings.json");
+    damaged.resize(damaged.rfind('}'));
+    damaged.replace(damaged.find_last_not_of(" \n") + 1, std::string::npos, ",\n    \"zz\": 12");
+    player.getDataFolder().write("settings.json", damaged);
+    player.restart();
+
+    const std::string told = "Не удалось прочитать сохранения\nполностью или частично.\nКопия файла сохранена как\n"
+                             "settings.json.bad";
+    const Sightings seen(player, {told});
+    player.wait(12);
+    EXPECT_EQ(seen.count(told), 1);
+    EXPECT_FALSE(player.isOnTop<GUILanguage>());
+    EXPECT_EQ(load(keys::language), 2);
+    EXPECT_GE(load(keys::countPlayAllTime), 9);
+    EXPECT_EQ(player.getDataFolder().read("settings.json.bad"), damaged);
+    settings().waitForDisk();
+    bool damagedNow = true;
+    EXPECT_TRUE(engine::readSettings(player.getDataFolder().read("settings.json"), damagedNow));
+    EXPECT_FALSE(damagedNow);
+
+    player.restart();
+    player.wait(6);
+    EXPECT_EQ(seen.count(told), 1);
+}
+
+TEST(SaveWarningTest, ANoticeOverTheLanguageScreenShowsAgainOnceInTheLanguageChosen) {
+    const struct {
+        const char* what;
+        std::function<void(Player&)> damage;
+        std::string english, russian;
+    } cases[]{
+        {"a file that may not be read",
+         [](Player& player) {
+             const UnreadableFile unreadable(player.getDataFolder().getPath() + "/settings.json");
+             player.restart();
+         },
+         "Your saved progress can't be read,\nso nothing will be saved:\nYou have no permission to read the file",
+         "Не удаётся прочитать сохранения,\nпоэтому игра не будет сохраняться:\nНет прав на чтение файла"},
+        {"a file cut off before the language",
+         [](Player& player) {
+             player.getDataFolder().write("settings.json", "{\n    \"countPlayAllTime\": 3,\n    \"langu");
+             player.restart();
+         },
+         "Some or all of your saved progress\ncould not be read. A copy of the file\nwas kept as settings.json.bad",
+         "Не удалось прочитать сохранения\nполностью или частично.\nКопия файла сохранена как\nsettings.json.bad"},
+    };
+    for (const auto& [what, damage, english, russian] : cases) {
+        Player player;
+        settings().waitForDisk();
+        damage(player);
+        ASSERT_TRUE(player.isOnTop<GUILanguage>()) << what;
+        const Sightings seen(player, {english, russian});
+        player.wait(3);
+        EXPECT_EQ(seen.count(english), 1) << what;
+
+        // A flag only tries a language; the choice is made with OK.
+        player.tapButton(GUILanguage::kFirstFlagId + 2);
+        player.wait(1);
+        EXPECT_EQ(seen.count(russian), 0) << what;
+        player.tapButton(GUILanguage::kOkId);
+        player.wait(12);
+        EXPECT_EQ(seen.count(english), 1) << what;
+        EXPECT_EQ(seen.count(russian), 1) << what;
+    }
 }
 
 } // namespace

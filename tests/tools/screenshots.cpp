@@ -8,6 +8,7 @@
 #include "core/Localization.h"
 #include "engine/base/Log.h"
 #include "engine/storage/SettingsStore.h"
+#include "menus/GUILanguage.h"
 #include "menus/GUILobby.h"
 #include "menus/GUIRemoveApp.h"
 #include "menus/HttpRequestHandler.h"
@@ -178,6 +179,18 @@ void takeMenus(const Album& album, int language) {
         player.restart(returningPlayer(album, language).prepare);
     }
     take("toast-CANNOT_READ_SAVE", kSettleTime / 2);
+    // The stored language can't be read either: the notice shows again in the one chosen.
+    player.tapButton(GUILanguage::kFirstFlagId + language);
+    player.tapButton(GUILanguage::kOkId);
+    take("toast-CANNOT_READ_SAVE-chosen", kSettleTime / 2);
+    {
+        logWarning("Made up for a screenshot: a settings file cut short");
+        std::string cut = player.getDataFolder().read("settings.json");
+        cut.resize(cut.rfind(',') + 1);
+        player.getDataFolder().write("settings.json", cut);
+        player.restart();
+    }
+    take("toast-DAMAGED_SAVE", kSettleTime / 2);
 
     player.restart();
     goToMiniGames(player);

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 
 namespace engine {
 
@@ -22,7 +23,7 @@ std::error_code lastError() {
     return {errno, std::generic_category()};
 }
 
-std::error_code writeAll(int handle, std::string_view bytes) {
+std::error_code writeAll(int handle, std::string_view bytes, bool sync) {
     while (!bytes.empty()) {
         const ssize_t written = write(handle, bytes.data(), bytes.size());
         if (written < 0 && errno != EINTR)
@@ -30,29 +31,33 @@ std::error_code writeAll(int handle, std::string_view bytes) {
         if (written > 0)
             bytes.remove_prefix(static_cast<std::size_t>(written));
     }
-    return {};
+    return !sync || fsync(handle) == 0 ? std::error_code() : lastError();
 }
 
-/// Writes a file of its own at the path, made anew: never through a link that stands there, nor into a file that was
-/// there, which may be another's by a second name. What stands there, such as one left by a kill, is removed first, so
-/// that it neither stops the write nor stays beside it. Its mode is that of `fopen`: all may read and write, less the
-/// umask.
-std::error_code writeAnew(const std::string& path, std::string_view bytes, bool sync) {
+/// Writes the bytes to a file made at the name, never through a link that stands there nor into a file that was there,
+/// which may be another's by a second name: EEXIST then. Its mode is that of `fopen`: all may read and write, less the
+/// umask. A file left half written is removed.
+std::error_code writeNew(const std::string& name, std::string_view bytes, bool sync) {
     constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
     constexpr mode_t kFileMode = 0666;
-    int handle = ::open(path.c_str(), kFlags, kFileMode);
-    // Removing a link removes only the link.
-    if (handle < 0 && errno == EEXIST && (unlink(path.c_str()) == 0 || errno == ENOENT))
-        handle = ::open(path.c_str(), kFlags, kFileMode);
+    const int handle = ::open(name.c_str(), kFlags, kFileMode);
     if (handle < 0)
         return lastError();
-    std::error_code error = writeAll(handle, bytes);
-    if (!error && sync && fsync(handle) != 0)
-        error = lastError();
+    std::error_code error = writeAll(handle, bytes, sync);
     if (close(handle) != 0 && !error)
         error = lastError();
     if (error)
-        unlink(path.c_str());
+        unlink(name.c_str());
+    return error;
+}
+
+/// The same, but what stands at the name, such as a file left by a kill, is removed first, so that it neither stops
+/// the write nor stays beside it.
+std::error_code writeAnew(const std::string& path, std::string_view bytes, bool sync) {
+    std::error_code error = writeNew(path, bytes, sync);
+    // Removing a link removes only the link.
+    if (error == std::errc::file_exists && (unlink(path.c_str()) == 0 || errno == ENOENT))
+        error = writeNew(path, bytes, sync);
     return error;
 }
 
@@ -76,6 +81,37 @@ std::error_code renameAsNew(const std::string& from, const std::string& to) {
     if (link(from.c_str(), to.c_str()) != 0)
         return lastError();
     return unlink(from.c_str()) == 0 ? std::error_code() : lastError();
+}
+
+/// Puts the file at the first free one of "TARGET.bad", "TARGET.bad.1", "TARGET.bad.2" … through `place`, which fails
+/// with EEXIST where a file is.
+std::error_code atFreeName(const std::string& target, std::string& name,
+                           const std::function<std::error_code(const std::string& name)>& place) {
+    for (int copy = 0; copy < kMostCopies; ++copy) {
+        name = target + ".bad" + (copy == 0 ? "" : "." + std::to_string(copy));
+        if (const std::error_code error = place(name); error != std::errc::file_exists)
+            return error;
+    }
+    return std::make_error_code(std::errc::file_exists);
+}
+
+/// Writes the bytes to a file that has no name until they are all on disk, so that a kill on the way leaves no part of
+/// them, and then names it.
+std::error_code copyNameless(const std::string& target, std::string_view bytes, std::string& keptAs) {
+    const fs::path folder = fs::path(target).parent_path();
+    const int handle = ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (handle < 0)
+        return lastError();
+    const std::string written = "/proc/self/fd/" + std::to_string(handle);
+    const auto linkAs = [&](const std::string& name) {
+        return linkat(AT_FDCWD, written.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ? std::error_code()
+                                                                                                 : lastError();
+    };
+    std::error_code error = writeAll(handle, bytes, true);
+    if (!error)
+        error = atFreeName(target, keptAs, linkAs);
+    close(handle);
+    return error;
 }
 
 } // namespace
@@ -115,12 +151,20 @@ std::error_code setAside(const std::string& path, std::string& setAsideAs) {
     std::string target;
     if (const std::error_code error = followLinks(path, target))
         return error;
-    for (int copy = 0; copy < kMostCopies; ++copy) {
-        setAsideAs = target + ".bad" + (copy == 0 ? "" : "." + std::to_string(copy));
-        if (const std::error_code error = renameAsNew(target, setAsideAs); error != std::errc::file_exists)
-            return error;
-    }
-    return std::make_error_code(std::errc::file_exists);
+    return atFreeName(target, setAsideAs, [&](const std::string& name) { return renameAsNew(target, name); });
+}
+
+std::error_code keepCopy(const std::string& path, std::string_view bytes, std::string& keptAs) {
+    std::string target;
+    if (const std::error_code error = followLinks(path, target))
+        return error;
+    std::error_code error = copyNameless(target, bytes, keptAs);
+    // Where the file system has no nameless files, or no way to name one, the copy is written under its name: a kill
+    // on the way can leave a part of it then, but the file itself is still as it was.
+    if (error == std::errc::operation_not_supported || error == std::errc::is_a_directory ||
+        error == std::errc::no_such_file_or_directory)
+        error = atFreeName(target, keptAs, [&](const std::string& name) { return writeNew(name, bytes, true); });
+    return error ? error : syncFolder(fs::path(target).parent_path());
 }
 
 } // namespace engine

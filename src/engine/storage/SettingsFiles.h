@@ -21,4 +21,8 @@ std::error_code replaceFile(const std::string& path, std::string_view bytes, boo
 /// "NAME.bad", "NAME.bad.1", "NAME.bad.2" … that is free, and never over another file.
 std::error_code setAside(const std::string& path, std::string& setAsideAs);
 
+/// Keeps the bytes read from a file that does not all read beside it, under the first free name as `setAside` does, and
+/// leaves the file as it is. The copy is on disk, whole, before this returns, and never stands anywhere half written.
+std::error_code keepCopy(const std::string& path, std::string_view bytes, std::string& keptAs);
+
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/text/Utf8.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -11,22 +12,35 @@ namespace engine {
 
 namespace {
 
-/// Keeps a flag, number or text; a value of any other kind is left out. False when the key or the text is not UTF-8,
-/// which is left out too: only UTF-8 goes back to the file.
+/// Keeps a flag, number or text. False when the member is dropped: a value of any other kind, a key or text that is not
+/// UTF-8 (only UTF-8 goes back to the file), or a key that came before, whose last value is kept.
 bool keep(SettingsValues& values, std::string_view key, const rapidjson::Value& value) {
     if (!isUtf8(key) || (value.IsString() && !isUtf8(textOf(value))))
         return false;
+    SettingsValue kept;
     if (value.IsBool())
-        values[std::string(key)] = value.GetBool();
+        kept = value.GetBool();
     else if (value.IsNumber())
-        values[std::string(key)] = value.GetDouble();
+        kept = value.GetDouble();
     else if (value.IsString())
-        values[std::string(key)] = std::string(textOf(value));
-    return true;
+        kept = std::string(textOf(value));
+    else
+        return false;
+    return values.insert_or_assign(std::string(key), std::move(kept)).second;
 }
 
+/// How much of a text is an object of members.
+enum class Outline : std::uint8_t {
+    /// It does not begin as one.
+    None,
+    /// It begins as one, but is cut short or damaged from some point on.
+    Broken,
+    Whole,
+};
+
 /// Walks a flat object whose members may not all read, one member at a time: only the outline is checked here, and
-/// each key and value is then read on its own.
+/// each key and value is then read on its own. Where the outline breaks, as in a file cut short, the walk ends; each
+/// member before that point is whole, since the comma or the brace after it is there.
 class MemberScanner {
 public:
     explicit MemberScanner(std::string_view json) : text(json) {
@@ -34,23 +48,23 @@ public:
             text.remove_prefix(kByteOrderMark.size());
     }
 
-    /// False when the text is not an object of members.
-    bool scan(const std::function<void(std::string_view key, std::string_view value)>& onMember) {
+    Outline scan(const std::function<void(std::string_view key, std::string_view value)>& onMember) {
         if (!take('{'))
-            return false;
+            return Outline::None;
         if (take('}'))
-            return atEnd();
+            return atEnd() ? Outline::Whole : Outline::Broken;
         do {
             const std::string_view key = string();
             if (key.empty() || !take(':'))
-                return false;
+                return Outline::Broken;
             skipBlanks();
             const std::string_view value = valueText();
-            if (value.empty())
-                return false;
+            // A number or word that runs to the cut may have lost its end.
+            if (value.empty() || !endsMember())
+                return Outline::Broken;
             onMember(key, value);
         } while (take(','));
-        return take('}') && atEnd();
+        return take('}') && atEnd() ? Outline::Whole : Outline::Broken;
     }
 
 private:
@@ -67,6 +81,11 @@ private:
             return false;
         ++at;
         return true;
+    }
+
+    bool endsMember() {
+        skipBlanks();
+        return at < text.size() && (text[at] == ',' || text[at] == '}');
     }
 
     bool atEnd() {
@@ -141,12 +160,11 @@ std::optional<SettingsValues> readSettings(const std::string& json, bool& damage
     }
 
     damaged = true;
-    const bool isObject = MemberScanner(json).scan([&](std::string_view key, std::string_view value) {
-        // What is not one value, such as an object or array, has no place in the store.
-        if (const JsonDocument name(key); name.IsString() && value.front() != '{' && value.front() != '[')
+    const Outline outline = MemberScanner(json).scan([&](std::string_view key, std::string_view value) {
+        if (const JsonDocument name(key); name.IsString())
             keep(values, textOf(name), JsonDocument(value));
     });
-    return isObject ? std::optional(std::move(values)) : std::nullopt;
+    return outline == Outline::None ? std::nullopt : std::optional(std::move(values));
 }
 
 } // namespace engine

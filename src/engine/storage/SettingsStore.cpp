@@ -32,36 +32,43 @@ void SettingsStore::open(const std::string& folder) {
     values.clear();
     changed = false;
     readError.clear();
+    damage = {};
 
     std::error_code error;
     fs::create_directories(folder, error);
     const std::optional<std::string> json = readFile(path, error);
     if (!json) {
         // No file, or no folder, is a fresh start. A file that is there but may not be read is no damage: it stays.
-        if (error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory)
+        if (error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory) {
+            readError = error;
             leaveAlone(error, "read");
+        }
         return;
     }
     bool damaged = false;
-    if (auto stored = readSettings(*json, damaged)) {
+    std::optional<Values> stored = readSettings(*json, damaged);
+    if (!damaged) {
         values = std::move(*stored);
-        // The next flush writes the file anew, without what does not read.
-        changed = damaged;
-        if (damaged)
-            logWarning("Cannot read every value of {}; those read as their defaults", path);
         return;
     }
-    std::string setAsideAs;
-    if (const std::error_code notMoved = setAside(path, setAsideAs)) {
-        leaveAlone(notMoved, "set aside");
+    // Before anything that was read is dropped, the file as it was is kept beside it. Of one that is an object only in
+    // part, the copy is made and the file stays, so that a kill before the next write leaves it still there.
+    const std::error_code notKept = stored ? keepCopy(path, *json, damage.keptAs) : setAside(path, damage.keptAs);
+    if (stored)
+        values = std::move(*stored);
+    if (notKept) {
+        damage = {.keptAs = {}, .notKept = notKept};
+        leaveAlone(notKept, stored ? "keep a copy of" : "set aside");
         return;
     }
-    logWarning("Cannot read {}; keeping it as {} and starting on defaults", path, setAsideAs);
+    // The next flush writes the file anew, with what was read.
+    changed = stored.has_value();
+    logWarning("Cannot read all of {}; kept it as {}, and {}", path, damage.keptAs,
+               stored ? "playing on with what was read" : "starting on defaults");
 }
 
 void SettingsStore::leaveAlone(std::error_code error, std::string_view failed) {
-    logWarning("Cannot {} {}: {}; playing on defaults, and saving nothing", failed, path, error.message());
-    readError = error;
+    logWarning("Cannot {} {}: {}; playing on in memory, and saving nothing", failed, path, error.message());
     path.clear();
 }
 

@@ -30,18 +30,36 @@ public:
     /// Flushes, and waits for the file.
     ~SettingsStore();
 
+    /// What of the file read at the last `open` could not be kept.
+    struct Damage {
+        /// Where the file as it was is kept, beside it: empty if all of it was read.
+        std::string keptAs;
+        /// Why no copy could be kept. While it is set, nothing is written.
+        std::error_code notKept;
+
+        explicit operator bool() const { return !keptAs.empty() || notKept; }
+        bool operator==(const Damage&) const = default;
+    };
+
     /// Takes over the values kept in the folder, which is made if need be; until then the store lives in memory only.
-    /// The values of the folder before are flushed and written first. A file that is not a JSON object is set aside as
-    /// "settings.json.bad", or as the first of "settings.json.bad.1", "settings.json.bad.2" … that is free; of one
-    /// whose members do not all read, such as a number that no double holds or a text that is not UTF-8, the others are
-    /// kept, and the next flush writes the file anew without them. A file that is there but cannot be read, such as one
-    /// that the player may not read, is no damage: it stays as it is, the store lives in memory only, and
-    /// `getReadError` tells why. Through a link, the file is the one that the link points to, and the link stays.
+    /// The values of the folder before are flushed and written first.
+    ///
+    /// Whatever of the file is dropped, the file as it was is kept first, as "settings.json.bad" or as the first of
+    /// "settings.json.bad.1", "settings.json.bad.2" … that is free, and `getDamage` tells where. A file that does not
+    /// begin as a JSON object is moved there, and the store starts on defaults. Of one whose members do not all read,
+    /// such as a number that no double holds, a text that is not UTF-8, or a file cut short, the members that read are
+    /// kept, a copy is made and the file stays, and the next flush writes it anew without the rest. Where no copy can
+    /// be made, nothing is dropped: the store plays on in memory only with what was read.
+    ///
+    /// A file that is there but cannot be read, such as one that the player may not read, is no damage: it stays as it
+    /// is, the store lives in memory only, and `getReadError` tells why. Through a link, the file is the one that the
+    /// link points to, and the link stays.
     void open(const std::string& folder);
 
-    /// Why the file of the folder opened last could not be read, or could not be set aside; empty if nothing kept it
-    /// from being used. While it is set, nothing is written.
+    /// Why the file of the folder opened last could not be read; empty if it could. While it is set, nothing is
+    /// written.
     const std::error_code& getReadError() const { return readError; }
+    const Damage& getDamage() const { return damage; }
 
     /// Whether a write waits for the disk. Without it a write survives a kill, but not a power cut.
     void setSyncToDisk(bool on) { syncToDisk = on; }
@@ -95,6 +113,7 @@ private:
     /// Empty while the store lives in memory only.
     std::string path;
     std::error_code readError;
+    Damage damage;
     bool changed = false;
     bool syncToDisk = true;
     bool writeBehind = true;

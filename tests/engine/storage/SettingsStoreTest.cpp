@@ -1,6 +1,7 @@
 #include "engine/storage/SettingsStore.h"
 
 #include "engine/files/JsonDocument.h"
+#include "engine/storage/SettingsReader.h"
 #include "engine/text/Utf8.h"
 
 #include "support/SlowDisk.h"
@@ -27,6 +28,8 @@
 
 namespace engine {
 namespace {
+
+namespace fs = std::filesystem;
 
 /// While it lives, no file grows past a few bytes.
 class FullDisk {
@@ -140,7 +143,7 @@ TEST_F(SettingsStoreTest, FlagsAndNumbersConvertAndAllElseFallsBack) {
     EXPECT_EQ(store.getString("zero", "fallback"), "fallback");
 }
 
-TEST_F(SettingsStoreTest, AValueThatDoesNotReadFallsBackAndTheRestIsKept) {
+TEST_F(SettingsStoreTest, AValueThatDoesNotReadFallsBackTheRestIsKeptAndSoIsTheFileAsItWas) {
     const std::pair<std::string, std::string> damaged[] = {
         {"timePlay", "1e400"},
         {"low", "-1e400"},
@@ -172,7 +175,9 @@ TEST_F(SettingsStoreTest, AValueThatDoesNotReadFallsBackAndTheRestIsKept) {
     EXPECT_FALSE(store.getBool("music", true));
     EXPECT_EQ(store.getFloat("part"), 2.5f);
     EXPECT_EQ(store.getValues().size(), std::size(damaged) + 3);
-    EXPECT_FALSE(std::filesystem::exists(folder.pathOf("settings.json.bad")));
+    EXPECT_EQ(folder.read("settings.json.bad"), json);
+    EXPECT_EQ(store.getDamage(), (SettingsStore::Damage{.keptAs = folder.pathOf("settings.json.bad"), .notKept = {}}));
+    EXPECT_EQ(folder.read("settings.json"), json);
 
     // The next flush writes the file anew without them, though nothing changed.
     const SettingsStore::Values read = store.getValues();
@@ -183,6 +188,121 @@ TEST_F(SettingsStoreTest, AValueThatDoesNotReadFallsBackAndTheRestIsKept) {
     EXPECT_EQ(written.MemberCount(), read.size());
     store.open(folder.getPath());
     EXPECT_EQ(store.getValues(), read);
+    EXPECT_FALSE(store.getDamage());
+
+    // What JSON holds but the store does not is dropped too, and so kept first: a value of another kind, and the first
+    // of a key given twice.
+    for (const char* file : {R"({"score": 1, "list": [1]})", R"({"score": 1, "none": null})",
+                             R"({"score": 1, "deep": {"a": 1}})", R"({"score": 0, "score": 1})"}) {
+        // The file as it was is written anew first.
+        store.flush();
+        EXPECT_TRUE(store.waitForDisk());
+        openOn(file);
+        EXPECT_EQ(store.getValues(), (SettingsStore::Values{{"score", 1.0}})) << file;
+        ASSERT_TRUE(store.getDamage()) << file;
+        EXPECT_EQ(folder.read(fs::path(store.getDamage().keptAs).filename().string()), file);
+    }
+}
+
+TEST_F(SettingsStoreTest, AFileCutShortKeepsEveryWholeMemberBeforeTheCutAndTheFileAsItWas) {
+    // As the store writes it, with texts that hold escapes of every kind, commas and a brace.
+    const std::string json = R"({
+    "best": 120,
+    "music": false,
+    "name": "An \"\u00e9\" \\ \n}",
+    "part": -2.5e-3,
+    "slot": "1,2,3",
+    "sound": true
+}
+)";
+    openOn(json);
+    const SettingsStore::Values all = store.getValues();
+    ASSERT_EQ(all.size(), 6U);
+    store.setSyncToDisk(false);
+    // A member is whole once the comma after it is in the file; the last one, once the file is all JSON.
+    const auto wholeBefore = [&](std::size_t cut) {
+        SettingsStore::Values whole;
+        for (const auto& [key, value] : all)
+            if (cut > json.find(",\n", json.find('"' + key + '"')) || cut > json.rfind('}'))
+                whole.insert({key, value});
+        return whole;
+    };
+
+    // Cut off at every byte, or with the rest of it zeros, as a sync cut off can leave it.
+    for (const bool zeros : {false, true}) {
+        for (std::size_t cut = 0; cut < json.size(); ++cut) {
+            const std::string file = json.substr(0, cut) + std::string(zeros ? json.size() - cut : 0, '\0');
+            openOn(file);
+            const SettingsStore::Values kept = wholeBefore(cut);
+            ASSERT_EQ(store.getValues(), kept) << cut << (zeros ? " and zeros" : "");
+            // Zeros after the closing brace read as the end of the text.
+            if (cut > json.rfind('}')) {
+                EXPECT_FALSE(store.getDamage());
+                continue;
+            }
+            // The file stays until the next flush writes it anew; of one that is no object at all, the copy is the
+            // file.
+            const std::string& copy = store.getDamage().keptAs;
+            ASSERT_EQ(copy, folder.pathOf("settings.json.bad")) << cut;
+            EXPECT_EQ(folder.read("settings.json.bad"), file) << cut;
+            EXPECT_EQ(fs::exists(folder.pathOf("settings.json")), cut > 0) << cut;
+            EXPECT_EQ(folder.read("settings.json"), cut > 0 ? file : "") << cut;
+            store.flush();
+            EXPECT_TRUE(store.waitForDisk());
+            fs::remove(copy);
+            store.open(folder.getPath());
+            EXPECT_FALSE(store.getDamage()) << cut;
+            EXPECT_EQ(store.getValues(), kept) << cut;
+        }
+    }
+}
+
+TEST_F(SettingsStoreTest, WhereNoCopyCanBeKeptNothingIsDroppedNorWritten) {
+    const std::string json = R"({"score": 5, "big": 1e400})";
+    folder.write("settings.json", json);
+    {
+        const FullDisk full;
+        store.open(folder.getPath());
+    }
+    EXPECT_EQ(store.getDamage().notKept, std::errc::file_too_large);
+    EXPECT_EQ(store.getInt("score"), 5);
+    store.setInt("score", 6);
+    store.flush();
+    EXPECT_TRUE(store.waitForDisk());
+    EXPECT_EQ(folder.list(), (std::map<std::string, std::optional<std::string>>{{"settings.json", json}}));
+}
+
+TEST_F(SettingsStoreTest, AKillWhileADamagedFileIsKeptLeavesItsBytesWhole) {
+    const std::string json = fmt::format(R"({{"score": 5, "padding": "{}", "big": 1e400}})", std::string(300'000, 'x'));
+    for (int round = 0; round < 20; ++round) {
+        for (const auto& [name, bytes] : folder.list())
+            fs::remove(folder.pathOf(name));
+        folder.write("settings.json", json);
+        const pid_t opener = fork();
+        ASSERT_GE(opener, 0);
+        if (opener == 0) {
+            SettingsStore opening;
+            opening.open(folder.getPath());
+            opening.flush();
+            _exit(opening.waitForDisk() ? 0 : 1);
+        }
+        // From before the copy is made to after the file is written anew.
+        usleep(round * 2500);
+        kill(opener, SIGKILL);
+        waitpid(opener, nullptr, 0);
+
+        // The file as it was is there, or whole in a copy; no copy is ever a part of it.
+        bool found = false;
+        for (const auto& [name, bytes] : folder.list()) {
+            found = found || bytes == json;
+            const bool copy = name.starts_with("settings.json.bad");
+            ASSERT_TRUE(!copy || (name == "settings.json.bad" && bytes == json)) << name << " in round " << round;
+        }
+        ASSERT_TRUE(found) << round;
+        bool damaged = false;
+        const auto read = readSettings(folder.read("settings.json"), damaged);
+        ASSERT_TRUE(read && read->contains("score")) << round;
+    }
 }
 
 TEST_F(SettingsStoreTest, AFileThatIsNoObjectIsSetAsideAndNoCopyIsOverwritten) {
@@ -206,7 +326,7 @@ TEST_F(SettingsStoreTest, AFileThatIsNoObjectIsSetAsideAndNoCopyIsOverwritten) {
         store.setInt("score", 2);
         store.flush();
         EXPECT_TRUE(store.waitForDisk());
-        EXPECT_TRUE(std::filesystem::exists(folder.pathOf(copy(start))));
+        EXPECT_TRUE(fs::exists(folder.pathOf(copy(start))));
     }
     for (std::size_t start = 0; start < files.size(); ++start)
         EXPECT_EQ(folder.read(copy(start)), files[start]) << start;
@@ -226,7 +346,7 @@ TEST_F(SettingsStoreTest, AFileThatMayNotBeReadStaysAsItIsAndNothingIsWritten) {
     EXPECT_TRUE(store.waitForDisk());
     EXPECT_EQ(store.getInt("score"), 6);
     EXPECT_EQ(folder.read("settings.json"), json);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.getPath()), {}), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.getPath()), {}), 1);
 
     store.open(folder.getPath());
     EXPECT_FALSE(store.getReadError());
@@ -260,7 +380,6 @@ TEST_F(SettingsStoreTest, TextThatIsNotUtf8ReadsAsItsFallbackAndNeverReachesTheF
 }
 
 TEST_F(SettingsStoreTest, ThroughALinkTheFileWhereItPointsIsReadAndWrittenAndTheLinkStays) {
-    namespace fs = std::filesystem;
     const std::string target = folder.write("dotfiles/kavrin.json", scoreFile(1));
     const std::string data = folder.pathOf("data");
     const std::string link = data + "/settings.json";
@@ -359,7 +478,7 @@ TEST_F(SettingsStoreTest, AFailedWriteKeepsTheOldFileAndIsTriedAgain) {
     EXPECT_FALSE(flushed);
     EXPECT_EQ(store.getInt("score"), 2);
     EXPECT_EQ(folder.read("settings.json"), R"({"score":1})");
-    EXPECT_FALSE(std::filesystem::exists(folder.pathOf("settings.json.tmp")));
+    EXPECT_FALSE(fs::exists(folder.pathOf("settings.json.tmp")));
 
     store.flush();
     EXPECT_TRUE(store.waitForDisk());
