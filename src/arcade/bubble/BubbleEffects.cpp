@@ -26,10 +26,10 @@ Action riseAndFade() {
     return sequence(delay(0.3f), backOut(moveBy(0.7f, {0, 100})), fadeOut(0.5f), hide());
 }
 
-ParticleSystem& startParticles(std::string_view file, Vec2 place) {
-    ParticleSystem& particles = *ParticleEffect::create(file);
-    particles.setPosition(place);
-    particles.setAdditive(false);
+Ref<ParticleSystem> startParticles(std::string_view file, Vec2 place) {
+    auto particles = ParticleEffect::create(file);
+    particles->setPosition(place);
+    particles->setAdditive(false);
     return particles;
 }
 
@@ -78,7 +78,7 @@ void BubbleEffects::showSmoke(Vec2 place) {
 
 void BubbleEffects::showParticle(Vec2 place, int value) {
     startParticles("particles/explode.plist", place)
-        .setPicture(findPicture(GameUtility::getTextureColor(value), From::File));
+        ->setPicture(findPicture(GameUtility::getTextureColor(value), From::File));
 }
 
 } // namespace kavrin
