@@ -1,6 +1,7 @@
 #include "arcade/bubble/BubbleEffects.h"
 
 #include "core/GameUtility.h"
+#include "core/Hush.h"
 #include "engine/actions/Actions.h"
 #include "ui/CScaleSprite.h"
 #include "ui/effects/ParticleEffect.h"
@@ -52,15 +53,25 @@ LabelBM& BubbleEffects::getLabelEffect(const std::string& text, Vec2 place) {
 }
 
 void BubbleEffects::showMerged(Vec2 place, int value) {
+    if (Hush::isOn())
+        return;
     getLabelEffect(GameUtility::toString(value), place).runAction(riseAndFade());
 }
 
 void BubbleEffects::showExcellent(Vec2 place) {
+    if (Hush::isOn())
+        return;
     const Action flight = spawn(scaleTo(kPraiseTime, 0.8f), moveBy(kPraiseTime, {0, 160}), fadeOut(kPraiseTime));
     getLabelEffect("Excellent", place + kPraiseLift).runAction(sequence(flight, hide()));
 }
 
 void BubbleEffects::showCashedIn(Vec2 place, int points) {
+    // A hushed one takes the place of the last, as any other would, and is not seen.
+    if (Hush::isOn()) {
+        prize->stopAllActions();
+        prize->setVisible(false);
+        return;
+    }
     setUp(*prize, GameUtility::toString(points), place);
     prize->setColor(GameUtility::getColor(points));
     prize->setVisible(true);
