@@ -1,3 +1,4 @@
+#include "core/Hush.h"
 #include "engine/scene/Stage.h"
 #include "support/Player.h"
 #include "ui/LayerMgr.h"
@@ -6,7 +7,7 @@
 #include "ui/effects/ParticleEffect.h"
 #include "ui/effects/StarFly.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 using namespace kavrin;
 
@@ -51,6 +52,20 @@ TEST(Effects, ParticlesLeaveTheEffectLayerWhenSpent) {
     const auto system = ParticleEffect::create("particles/FlyUp.plist");
     EXPECT_EQ(system->getParent(), layerMgr->getLayerByIndex(3));
     EXPECT_TRUE(player.waitUntil([&] { return !system->getParent(); }, 10));
+}
+
+TEST(Effects, AHushedSystemStaysOutOfTheSceneAndOutlivesItsHandleUntilTheNextFrame) {
+    Player player;
+    std::weak_ptr<ParticleSystem> system;
+    {
+        const Hush hush;
+        system = ParticleEffect::create("particles/FlyUp.plist");
+        ASSERT_FALSE(system.expired()) << "the caller may still set it up";
+        EXPECT_FALSE(system.lock()->getParent());
+    }
+    EXPECT_THAT(effectLayer().getChildren(), testing::IsEmpty());
+    player.step();
+    EXPECT_TRUE(system.expired());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "arcade/bomb/BombField.h"
 
+#include "core/Hush.h"
+
 namespace kavrin {
 
 namespace {
@@ -69,6 +71,8 @@ void BombField::explode(PointGame bomb) {
     getCell(bomb).setState(CellDisplay::Exploded, 0, 0);
     for (const PointGame cell : board.getCells())
         getCell(cell).effectVibrate();
+    if (Hush::isOn())
+        return;
     hitEmitter->setPosition(getCell(bomb).getPosition());
     hitEmitter->play();
 }

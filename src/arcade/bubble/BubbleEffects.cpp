@@ -1,6 +1,7 @@
 #include "arcade/bubble/BubbleEffects.h"
 
 #include "core/GameUtility.h"
+#include "core/Hush.h"
 #include "engine/actions/Actions.h"
 #include "ui/CScaleSprite.h"
 #include "ui/effects/ParticleEffect.h"
@@ -26,10 +27,10 @@ Action riseAndFade() {
     return sequence(delay(0.3f), backOut(moveBy(0.7f, {0, 100})), fadeOut(0.5f), hide());
 }
 
-ParticleSystem& startParticles(std::string_view file, Vec2 place) {
-    ParticleSystem& particles = *ParticleEffect::create(file);
-    particles.setPosition(place);
-    particles.setAdditive(false);
+Ref<ParticleSystem> startParticles(std::string_view file, Vec2 place) {
+    auto particles = ParticleEffect::create(file);
+    particles->setPosition(place);
+    particles->setAdditive(false);
     return particles;
 }
 
@@ -52,15 +53,25 @@ LabelBM& BubbleEffects::getLabelEffect(const std::string& text, Vec2 place) {
 }
 
 void BubbleEffects::showMerged(Vec2 place, int value) {
+    if (Hush::isOn())
+        return;
     getLabelEffect(GameUtility::toString(value), place).runAction(riseAndFade());
 }
 
 void BubbleEffects::showExcellent(Vec2 place) {
+    if (Hush::isOn())
+        return;
     const Action flight = spawn(scaleTo(kPraiseTime, 0.8f), moveBy(kPraiseTime, {0, 160}), fadeOut(kPraiseTime));
     getLabelEffect("Excellent", place + kPraiseLift).runAction(sequence(flight, hide()));
 }
 
 void BubbleEffects::showCashedIn(Vec2 place, int points) {
+    // A hushed one takes the place of the last, as any other would, and is not seen.
+    if (Hush::isOn()) {
+        prize->stopAllActions();
+        prize->setVisible(false);
+        return;
+    }
     setUp(*prize, GameUtility::toString(points), place);
     prize->setColor(GameUtility::getColor(points));
     prize->setVisible(true);
@@ -78,7 +89,7 @@ void BubbleEffects::showSmoke(Vec2 place) {
 
 void BubbleEffects::showParticle(Vec2 place, int value) {
     startParticles("particles/explode.plist", place)
-        .setPicture(findPicture(GameUtility::getTextureColor(value), From::File));
+        ->setPicture(findPicture(GameUtility::getTextureColor(value), From::File));
 }
 
 } // namespace kavrin

@@ -5,7 +5,7 @@
 
 namespace kavrin {
 
-/// The popups and particles of the bubble game.
+/// The popups and particles of the bubble game. Under a `Hush` none of them shows.
 class BubbleEffects : public Node {
 public:
     BubbleEffects();
