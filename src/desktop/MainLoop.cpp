@@ -44,10 +44,8 @@ void MainLoop::runInForeground() {
     while (isPlaying()) {
         std::this_thread::sleep_until(pacer.getNextTick());
         pollEvents();
-        for (int ticks = pacer.takeTicks(FramePacer::Clock::now()); ticks > 0 && isPlaying(); --ticks) {
-            input.deliver();
-            stage().tick(interval);
-        }
+        for (int ticks = pacer.takeTicks(FramePacer::Clock::now()); ticks > 0 && isPlaying(); --ticks)
+            tick(interval);
         if (isPlaying()) {
             const DisplayWatch::Call call(watch);
             window.present();
@@ -84,10 +82,14 @@ bool MainLoop::poll(SDL_Event& event) {
 // A tap just before a quit or a minimise is the player's last word on the game, and goes in before the game is left.
 void MainLoop::deliverAll() {
     const float interval = stage().getFrameInterval();
-    while (input.hasPending() && isPlaying()) {
-        input.deliver();
-        stage().tick(interval);
-    }
+    while (input.hasPending() && isPlaying())
+        tick(interval);
+}
+
+void MainLoop::tick(float interval) {
+    input.deliver();
+    stage().tick(interval);
+    rest.afterFrame();
 }
 
 void MainLoop::setMinimised(bool minimised) {

@@ -2,6 +2,7 @@
 
 #include "desktop/DesktopInput.h"
 #include "desktop/DisplayWatch.h"
+#include "desktop/RestReport.h"
 
 namespace engine {
 class Window;
@@ -25,6 +26,8 @@ private:
     void waitInBackground();
     void pollEvents();
     bool poll(SDL_Event& event);
+    /// One frame with its share of the input.
+    void tick(float interval);
     /// Plays the input still queued in frames of its own.
     void deliverAll();
     void setMinimised(bool minimised);
@@ -33,6 +36,7 @@ private:
     Window& window;
     DesktopInput input;
     DisplayWatch watch;
+    RestReport rest;
 };
 
 } // namespace kavrin

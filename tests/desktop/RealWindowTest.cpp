@@ -6,8 +6,13 @@
 #include "core/Keys.h"
 #include "desktop/ChildProcess.h"
 #include "desktop/VirtualScreen.h"
+#include "engine/base/TypeName.h"
 #include "engine/files/Files.h"
+#include "engine/scene/Stage.h"
+#include "menus/GUILanguage.h"
 #include "menus/GUILobby.h"
+#include "menus/GUIMinigames.h"
+#include "menus/GUITop.h"
 #include "numbers/drop/GUIMerge.h"
 #include "numbers/drop/GroupCenter.h"
 #include "support/BallMoves.h"
@@ -25,6 +30,7 @@
 #include <iterator>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 
 namespace kavrin {
 namespace {
@@ -51,7 +57,7 @@ struct FirstRoute {
     BoardGrid grid;
 };
 
-/// Where a regular player clicks on the way to a mini-game, and how long each screen takes to come.
+/// Where a regular player clicks on the way to a mini-game, and the screen that the game shows.
 struct MiniGameRoute {
     /// `prepare` stores the game in progress, and `boardPlaces` finds the places of the game's board to click.
     MiniGameRoute(MiniGame game, const std::function<void()>& prepare,
@@ -61,26 +67,28 @@ struct MiniGameRoute {
             store(keys::showLanguage, true);
             prepare();
         }});
-        int frames = 0;
-        player.afterFrame = [&frames] { ++frames; };
         player.waitForScreen<GUILobby>();
-        splashTime = static_cast<float>(frames) * Player::kFrameTime;
-        player.wait(kSlideInTime);
+        comeToRest(player);
         miniGames = gui<GUILobby>().getButton(GUILobby::Button::MiniGames)->getImage().getWorldPosition();
         player.tapButton(GUILobby::Button::MiniGames);
-        player.wait(kSlideInTime);
+        comeToRest(player);
         entry = gui<GUIMinigames>().getButton(game)->getImage().getWorldPosition();
         player.tapButton(game);
-        player.wait(kBoardTime);
+        comeToRest(player);
+        const BaseGUI& shown = *GUIManager::getInstance().getLastGui();
+        screen = nameOf(typeid(shown));
         board = boardPlaces();
     }
 
-    static constexpr float kSlideInTime = 1.5f;
-    /// Until the game's board has come to rest.
-    static constexpr float kBoardTime = 2 * kSlideInTime;
-    float splashTime = 0;
+    /// Where nothing is on its way, every button and cell stands where it takes clicks.
+    static void comeToRest(Player& player) {
+        if (!player.waitUntil([] { return stage().isAtRest(); }))
+            throw std::runtime_error("the screen does not come to rest");
+    }
+
     Vec2 miniGames;
     Vec2 entry;
+    std::string screen;
     std::vector<Vec2> board;
 };
 
@@ -92,15 +100,17 @@ protected:
         display = screen.getVariable();
     }
 
+    /// The game tells in debug lines when its top screen comes to rest and when it sets off again.
     void launch(ChildProcess::Command command) {
-        command.insert(command.begin(), {display, programFolder() + "/kavrin", "--data-dir", data->getPath()});
+        command.insert(command.begin(),
+                       {display, "ENGINE_DEBUG=1", programFolder() + "/kavrin", "--data-dir", data->getPath()});
         program.emplace(command);
         ASSERT_TRUE(eventually([&] { return !data->read("settings.json").empty(); }));
     }
 
-    /// Runs xdotool commands on the game's window, which they call %1.
+    /// Runs xdotool commands on the game's window, which they call %1, once it is viewable.
     std::string drive(const std::string& commands) const {
-        ChildProcess::Command command{display, "xdotool", "search", "--sync", "--name", "^Kavrin$"};
+        ChildProcess::Command command{display, "xdotool", "search", "--sync", "--onlyvisible", "--name", "^Kavrin$"};
         std::istringstream words(commands);
         command.insert(command.end(), std::istream_iterator<std::string>(words), {});
         ChildProcess tool(command);
@@ -116,23 +126,43 @@ protected:
         drive(commands);
     }
 
-    static void pause(float seconds) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(seconds * 1000)));
+    /// How far the game's debug lines have come; a wait that starts from here heeds only what is told later.
+    std::size_t mark() const { return program->getErrors().size(); }
+
+    /// Waits until the game tells, after the mark, that the screen is on top and at rest or on its way.
+    bool tells(std::size_t since, const std::string& screen, bool atRest) const {
+        const std::string line = screen + (atRest ? " is at rest\n" : " is moving\n");
+        return eventually([&] {
+            const std::string log = program->getErrors();
+            for (std::size_t found = log.find(line, since); found != std::string::npos;
+                 found = log.find(line, found + 1))
+                if (found == 0 || log[found - 1] == '\n')
+                    return true;
+            return false;
+        });
+    }
+    template <class Screen>
+    bool comesToRest(std::size_t since) const {
+        return tells(since, nameOf(typeid(Screen)), true);
+    }
+
+    /// Clicks, and waits for the screen that the clicks lead to to come to rest.
+    void clickToRest(const std::vector<Vec2>& places, const std::string& screen) const {
+        const std::size_t since = mark();
+        click(places);
+        ASSERT_TRUE(tells(since, screen, true)) << screen << "\n" << program->getErrors();
     }
 
     /// Launches a regular player's game on the keys given, a part of a JSON object, and clicks the way to a mini-game.
     void openMiniGame(const MiniGameRoute& route, std::string_view gameKeys) {
         data->write("settings.json", fmt::format(R"({{"countPlayAllTime": 10, "showLanguage": true, {}}})", gameKeys));
         ASSERT_NO_FATAL_FAILURE(launch({"--size", "480x800"}));
+        // The first writes are done with, so that the next one comes from the game.
         ASSERT_TRUE(eventually([&] { return stored("desktopDeviceId").asString().has_value(); }));
         drive("windowfocus --sync %1");
-        pause(route.splashTime + MiniGameRoute::kSlideInTime);
-        click({route.miniGames});
-        pause(MiniGameRoute::kSlideInTime);
-        click({route.entry});
-        // A board that is still sliding in would take the clicks for other cells, and on a busy machine the game's
-        // clock falls behind.
-        pause(MiniGameRoute::kBoardTime);
+        ASSERT_TRUE(comesToRest<GUILobby>(0)) << program->getErrors();
+        ASSERT_NO_FATAL_FAILURE(clickToRest({route.miniGames}, nameOf(typeid(GUIMinigames))));
+        ASSERT_NO_FATAL_FAILURE(clickToRest({route.entry}, route.screen));
     }
 
     JsonValue stored(std::string_view key) const { return JsonValue::parse(data->read("settings.json"))[key]; }
@@ -153,6 +183,7 @@ TEST_F(RealWindowTest, OpensAtThreeToFiveAndQuitsFromTheBackground) {
 TEST_F(RealWindowTest, TakesClicksBetweenTheBarsAndEscapeAfterAPause) {
     const Vec2 ok = FirstRoute().languageOk;
     ASSERT_NO_FATAL_FAILURE(launch({"--size", "480x800"}));
+    ASSERT_TRUE(comesToRest<GUILanguage>(0));
     drive("windowunmap --sync %1 windowmap --sync %1 windowmove %1 0 0 windowsize --sync %1 1000 400");
 
     // The scene now shows at half its size, between two bars of 380 pixels.
@@ -217,8 +248,8 @@ std::ostream& operator<<(std::ostream& out, Ending ending) {
     return out << kNames.at(static_cast<std::size_t>(ending));
 }
 
-/// A bubble move, and an end that comes before the game has shown it.
-class BubbleEndTest : public RealWindowTest, public testing::WithParamInterface<Ending> {
+/// That bubble game in the real program, and its move.
+class BubbleWindowTest : public RealWindowTest {
 protected:
     void openGame() {
         ASSERT_NO_FATAL_FAILURE(openMiniGame(route, fmt::format(R"("showHelpBubble": false, "isPlayingBubble": true,
@@ -228,6 +259,33 @@ protected:
 
     void move() const { click({route.from(), route.to()}); }
 
+    bool storesTheMove() const { return stored("dataBubble").asString() == joinInts(moved.getBoard().getCells()); }
+
+    void expectMoveStored() const {
+        EXPECT_TRUE(storesTheMove()) << data->read("settings.json");
+        EXPECT_EQ(stored("scoreBubble").asInt(), moved.getScore()) << program->getErrors();
+    }
+
+    const BubbleRoute route;
+    const BubbleRules moved = BubbleGame().moved();
+};
+
+// The two presses and releases of the move come in one look at the events, as they would to a game that has fallen
+// behind; each is a touch of its own.
+TEST_F(BubbleWindowTest, ClicksFasterThanTheFramesAreEachTaken) {
+    ASSERT_GT(moved.getScore(), 0);
+    ASSERT_NO_FATAL_FAILURE(openGame());
+    program->send(SIGSTOP);
+    move();
+    program->send(SIGCONT);
+    ASSERT_TRUE(eventually([&] { return storesTheMove(); })) << data->read("settings.json");
+    expectMoveStored();
+    EXPECT_EQ(program->terminate(), 0) << program->getErrors();
+}
+
+/// A bubble move, and an end that comes before the game has shown it.
+class BubbleEndTest : public BubbleWindowTest, public testing::WithParamInterface<Ending> {
+protected:
     void end() {
         switch (GetParam()) {
         case Ending::Terminate:
@@ -246,32 +304,27 @@ protected:
     }
 
     /// The run ends as it should, and leaves the board and the score of the move.
-    void expectMoveStored() {
-        const BubbleRules moved = BubbleGame().moved();
+    void expectEndWithTheMove() {
         ASSERT_GT(moved.getScore(), 0);
-        const std::string board = joinInts(moved.getBoard().getCells());
         if (GetParam() == Ending::Minimise) {
-            ASSERT_TRUE(eventually([&] { return stored("dataBubble").asString() == board; }))
-                << data->read("settings.json");
+            ASSERT_TRUE(eventually([&] { return storesTheMove(); })) << data->read("settings.json");
             EXPECT_EQ(program->terminate(), 0) << program->getErrors();
         } else {
             // Xlib ends a program that has lost its display, as it always has.
             EXPECT_EQ(program->wait(), GetParam() == Ending::LoseDisplay ? 1 : 0) << program->getErrors();
         }
-        EXPECT_EQ(stored("dataBubble").asString(), board);
-        EXPECT_EQ(stored("scoreBubble").asInt(), moved.getScore()) << program->getErrors();
+        expectMoveStored();
     }
-
-    const BubbleRoute route;
 };
 
 TEST_P(BubbleEndTest, AnEndInTheMiddleOfTheMergeStoresTheMove) {
     ASSERT_NO_FATAL_FAILURE(openGame());
+    const std::size_t since = mark();
     move();
-    // The merge takes most of a second to show.
-    pause(0.2f);
+    // The merge takes most of a second to show, and has set off once the screen moves.
+    ASSERT_TRUE(tells(since, route.screen, false)) << program->getErrors();
     end();
-    expectMoveStored();
+    expectEndWithTheMove();
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, BubbleEndTest,
@@ -287,15 +340,23 @@ TEST_P(LastClicksTest, TheClicksThatComeWithTheEndMakeTheMove) {
     move();
     end();
     program->send(SIGCONT);
-    expectMoveStored();
+    expectEndWithTheMove();
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, LastClicksTest, testing::Values(Ending::Terminate, Ending::HangUp, Ending::Minimise),
                          testing::PrintToStringParamName());
 
+/// When the kill comes after the click.
+enum class Kill { AfterTheFirstWrite, After600ms, AfterTheTurn };
+
+std::ostream& operator<<(std::ostream& out, Kill kill) {
+    constexpr std::array kNames{"AfterTheFirstWrite", "After600ms", "AfterTheTurn"};
+    return out << kNames.at(static_cast<std::size_t>(kill));
+}
+
 /// A drop game of score 5 with a 1 at the foot of the middle column, and a drop into that column, killed right after
-/// the first write that follows it or some time into it.
-class DropKillTest : public RealWindowTest, public testing::WithParamInterface<std::optional<int>> {
+/// the first write that follows it, some time into it, or once it has played out.
+class DropKillTest : public RealWindowTest, public testing::WithParamInterface<Kill> {
 protected:
     static constexpr int kColumn = 2;
     static constexpr int kScore = 5;
@@ -346,24 +407,32 @@ TEST_P(DropKillTest, AKillLeavesTheTurnBeforeOrTheWholeTurn) {
         "highscoreMerge": {0}, "dataMerge": "{1}")",
                                                             kScore, startBoard())));
     const std::string before = data->read("settings.json");
+    const std::size_t since = mark();
     click(route.board);
-    if (const std::optional<int> milliseconds = GetParam())
-        std::this_thread::sleep_for(std::chrono::milliseconds(*milliseconds));
-    else
-        ASSERT_TRUE(eventually([&] { return data->read("settings.json") != before; }));
+    const auto written = [&] { return data->read("settings.json") != before; };
+    switch (GetParam()) {
+    case Kill::AfterTheFirstWrite:
+        ASSERT_TRUE(eventually(written));
+        break;
+    case Kill::After600ms:
+        ASSERT_TRUE(tells(since, route.screen, false)) << "the drop sets off";
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        break;
+    case Kill::AfterTheTurn:
+        ASSERT_TRUE(tells(since, route.screen, true)) << "the drop plays out";
+        ASSERT_TRUE(eventually(written)) << "the drop is stored";
+        break;
+    }
     ASSERT_EQ(program->terminate(SIGKILL), 128 + SIGKILL) << program->getErrors();
     expectOneWholeTurn();
-    // Two seconds is long enough for the whole turn: the click did drop.
-    if (GetParam() >= 2000) {
-        EXPECT_NE(stored("dataMerge").asString(), startBoard());
+    if (GetParam() == Kill::AfterTheTurn) {
+        EXPECT_NE(stored("dataMerge").asString(), startBoard()) << "the turn ends in the board of one drop";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Instants, DropKillTest, testing::Values(std::nullopt, 600, 2000),
-                         [](const testing::TestParamInfo<std::optional<int>>& info) {
-                             return info.param ? fmt::format("After{}ms", *info.param)
-                                               : std::string("AfterTheFirstWrite");
-                         });
+INSTANTIATE_TEST_SUITE_P(Instants, DropKillTest,
+                         testing::Values(Kill::AfterTheFirstWrite, Kill::After600ms, Kill::AfterTheTurn),
+                         testing::PrintToStringParamName());
 
 /// Plays the classic game there, reading the board from the settings file.
 class RealGameTest : public RealWindowTest {
@@ -377,17 +446,16 @@ protected:
     void launchAsNewPlayer() {
         data.emplace();
         ASSERT_NO_FATAL_FAILURE(launchAndFocus());
+        ASSERT_TRUE(comesToRest<GUILanguage>(0));
         click({route.languageOk});
         ASSERT_TRUE(eventually([&] { return stored("language").asInt() == 0; }));
     }
 
+    /// Opens the classic game and waits until its balls have popped in and take clicks.
     void openGame() {
-        // The button has to slide in first; the mode panel gives itself away by asking for its top list.
-        ASSERT_TRUE(eventually([&] {
-            click({route.normalMode});
-            return testing::Value(scores.getTargets(), testing::Contains(testing::HasSubstr("top=20")));
-        }));
-        click({route.play});
+        ASSERT_TRUE(comesToRest<GUILobby>(0)) << program->getErrors();
+        ASSERT_NO_FATAL_FAILURE(clickToRest({route.normalMode}, nameOf(typeid(GUITop))));
+        ASSERT_NO_FATAL_FAILURE(clickToRest({route.play}, nameOf(typeid(GUILine))));
     }
 
     /// A game is stored from its first move on, so that one is found by clicking cell after cell.
@@ -544,8 +612,6 @@ protected:
 TEST_F(LeaveInMidTurnTest, EscapeInATurnScoresTheLineThatItsGrowthMakes) {
     ASSERT_NO_FATAL_FAILURE(launchAndFocus());
     ASSERT_NO_FATAL_FAILURE(openGame());
-    // The game has resumed once its balls have popped in and take a click.
-    std::this_thread::sleep_for(std::chrono::seconds(2));
     ASSERT_EQ(storedBoard(), joinInts(kBefore));
 
     const auto at = [&](PointGame cell) {

@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
@@ -25,6 +26,12 @@ void ActionList::stopAll() {
 
 bool ActionList::isEmpty() const {
     return std::all_of(entries.begin(), entries.end(), [](const auto& entry) { return entry->run.stopped; });
+}
+
+bool ActionList::hasEnding() const {
+    return std::any_of(entries.begin(), entries.end(), [](const auto& entry) {
+        return !entry->run.stopped && entry->action.getDuration() < std::numeric_limits<double>::infinity();
+    });
 }
 
 void ActionList::beginFrame() {

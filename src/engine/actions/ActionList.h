@@ -16,6 +16,8 @@ public:
     void stop(std::string_view name);
     void stopAll();
     bool isEmpty() const;
+    /// Whether one of them comes to an end some time.
+    bool hasEnding() const;
 
     /// Lets the present actions take part in the next `step`; one added after this waits for the frame after.
     void beginFrame();

@@ -5,9 +5,13 @@
 
 namespace engine {
 
-void logLine(LogLevel level, std::string_view line) {
+bool showsDebugLines() {
     static const bool showDebug = std::getenv("ENGINE_DEBUG") != nullptr;
-    if (level != LogLevel::Debug || showDebug)
+    return showDebug;
+}
+
+void logLine(LogLevel level, std::string_view line) {
+    if (level != LogLevel::Debug || showsDebugLines())
         std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
 

@@ -11,6 +11,8 @@ enum class LogLevel { Debug, Warning };
 
 /// Writes one line to stderr, from any thread. Debug lines show only when ENGINE_DEBUG is set in the environment.
 void logLine(LogLevel level, std::string_view line);
+/// Whether debug lines show; what is only worked out for one need not be worked out otherwise.
+bool showsDebugLines();
 
 template <class... Args>
 void logDebug(fmt::format_string<Args...> format, Args&&... args) {

@@ -4,6 +4,8 @@
 #include "engine/base/WallClock.h"
 #include "engine/net/HttpClient.h"
 
+#include <algorithm>
+
 namespace engine {
 
 Stage::Stage() {
@@ -62,6 +64,15 @@ void Stage::tick(float dt) {
     for (const auto& node : active)
         node->schedules.step(dt);
     active.clear();
+}
+
+bool Stage::isAtRest() const {
+    return postponed.empty() && !isMoving(*root);
+}
+
+bool Stage::isMoving(const Node& node) {
+    return node.actions.hasEnding() ||
+           std::ranges::any_of(node.children, [](const Ref<Node>& child) { return isMoving(*child); });
 }
 
 const Renderer& Stage::render(float pixelsPerPoint) {

@@ -39,6 +39,11 @@ public:
     /// Calls back at the start of the next frame.
     void nextFrame(std::function<void()> callback) { postponed.push_back(std::move(callback)); }
 
+    /// Nothing in the scene is on its way: no action that comes to an end runs, and no call waits for the next frame.
+    /// What goes on forever, and what a schedule repeats, may go on; nodes that move themselves in `onFrame`
+    /// (skeletons, particles, a list scrolling on) are not asked. Walks the whole scene.
+    bool isAtRest() const;
+
     /// Batches the scene for a surface with that many pixels to the point. Needs no GL.
     const Renderer& render(float pixelsPerPoint = 1);
 
@@ -53,6 +58,7 @@ public:
 
 private:
     void collectActive(const Ref<Node>& node);
+    static bool isMoving(const Node& node);
 
     Size frameSize{480, 800};
     Size view = frameSize;
