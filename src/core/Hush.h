@@ -4,9 +4,10 @@
 
 namespace kavrin {
 
-/// While one lives, nothing that is seen or heard begins: no sound plays, and the shared effects, celebrations,
-/// banners and toasts stay away, or are over at once. A turn that is played out because its screen is being left runs
-/// under one, so that it stores all that it would and the player notices none of it. Hushes nest.
+/// While one lives, nothing that is seen, heard or felt begins: no sound plays, the phone does not vibrate, and the
+/// effects, celebrations, banners and toasts stay away, or are over at once. A turn that is played out because its
+/// screen is being left runs under one, so that it stores all that it would and the player notices none of it. Hushes
+/// nest.
 class Hush {
 public:
     Hush();

@@ -1,6 +1,7 @@
 #include "core/JNIUtils.h"
 
 #include "core/BuildSettings.h"
+#include "core/Hush.h"
 #include "core/Namespace.h"
 #include "engine/java/JavaBridge.h"
 
@@ -65,6 +66,9 @@ void setRussia(bool inRussia) {
 }
 
 void vibrate(int pattern) {
+    // Felt as much as heard: a hushed turn leaves the phone still.
+    if (Hush::isOn())
+        return;
     java().callVoid(activityCall("vibrate", "(I)V", {pattern}));
 }
 

@@ -24,6 +24,7 @@ void sendEvent(const std::string& name, const std::string& value);
 void crashlyticSetString(const std::string& key, const std::string& value);
 void submitScore(int score, int leaderboard);
 void setRussia(bool inRussia);
+/// Not under a `Hush`.
 void vibrate(int pattern);
 
 } // namespace kavrin::JNIUtils

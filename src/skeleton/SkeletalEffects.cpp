@@ -1,5 +1,6 @@
 #include "skeleton/SkeletalEffects.h"
 
+#include "core/Hush.h"
 #include "skeleton/ArmatureFactory.h"
 
 namespace kavrin {
@@ -26,6 +27,28 @@ Ref<ArmatureNode> addEffect(Node& parent, const std::string& name, Vec2 position
     effect->setPosition(position);
     parent.addChild(effect, z);
     return effect;
+}
+
+bool showEffect(ArmatureNode& effect, std::string_view animation, float fadeIn, float duration, int playTimes) {
+    // A hushed one takes the place of the last, as any other would, and is not seen.
+    if (Hush::isOn()) {
+        effect.stopAllActions();
+        effect.setVisible(false);
+        return false;
+    }
+    effect.setVisible(true);
+    effect.gotoAndPlay(animation, fadeIn, duration, playTimes);
+    return true;
+}
+
+ArmatureNode* playEffectOnce(Node& parent, const std::string& name, std::string_view animation, Vec2 position,
+                             float fadeIn) {
+    if (Hush::isOn())
+        return nullptr;
+    ArmatureNode& effect = *addEffect(parent, name, position);
+    effect.gotoAndPlay(animation, fadeIn, -1, 1);
+    effect.removeWhenComplete();
+    return &effect;
 }
 
 Ref<ArmatureNode> makeJsonEffect(const std::string& stem) {

@@ -2,6 +2,7 @@
 
 #include "arcade/block/ConfigData.h"
 #include "core/GameUtility.h"
+#include "core/Hush.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Stage.h"
 #include "skeleton/SkeletalEffects.h"
@@ -52,6 +53,8 @@ GameText& BlockEffects::getLabelEffect() {
 }
 
 void BlockEffects::showPoints(const std::string& text, Vec2 place) {
+    if (Hush::isOn())
+        return;
     GameText& label = getLabelEffect();
     label.setText(text);
     label.setPosition(std::clamp(place.x, 0.1f * viewSize().width, 0.9f * viewSize().width), place.y);
@@ -73,6 +76,8 @@ Sprite& BlockEffects::getBlockEffect() {
 }
 
 void BlockEffects::showParticle(int colorId, PointGame cell) {
+    if (Hush::isOn())
+        return;
     Sprite& block = getBlockEffect();
     block.setPicture(sheetFrame(GameUtility::getTexture(colorId)));
     block.setPosition(layout.centreOf(cell));
@@ -99,14 +104,19 @@ Sprite& BlockEffects::takeIcon(CellBonus kind, PointGame cell) {
 }
 
 void BlockEffects::flyBonus(CellBonus kind, PointGame from, Vec2 counter) {
-    Sprite& icon = takeIcon(kind, from);
+    // Drawn even when hushed, so that the numbers dealt after it are those that they would be.
     const float across = GameUtility::getRandom();
     const Vec2 detour = viewSize().at(across, GameUtility::getRandom());
+    if (Hush::isOn())
+        return;
+    Sprite& icon = takeIcon(kind, from);
     icon.runAction(sequence(exponentialOut(bezierTo(kBonusFlightTime - kFadeTime, icon.getPosition(), detour, counter)),
                             fadeOut(kFadeTime), hide()));
 }
 
 void BlockEffects::flyExtra(PointGame from) {
+    if (Hush::isOn())
+        return;
     takeIcon(CellBonus::Extra, from)
         .runAction(sequence(exponentialOut(moveTo(kExtraMoveTime, layout.frame.centre())), delay(kExtraRestTime),
                             spawn(scaleTo(kExtraSwellTime, kExtraSwollenScale), fadeOut(kFadeTime)), hide()));
@@ -114,26 +124,20 @@ void BlockEffects::flyExtra(PointGame from) {
 
 // Armatures
 
-ArmatureNode& BlockEffects::playOnce(const std::string& effect, std::string_view animation, Vec2 place) {
-    ArmatureNode& armature = *addEffect(*armatures, effect, place);
-    armature.gotoAndPlay(animation, -1, -1, 1);
-    armature.removeWhenComplete();
-    return armature;
-}
-
 void BlockEffects::showExplosion(PointGame cell) {
-    playOnce("no_top", "run", layout.centreOf(cell));
+    playEffectOnce(*armatures, "no_top", "run", layout.centreOf(cell));
 }
 
 void BlockEffects::showWhirl(Vec2 place) {
-    playOnce("cast_skill_cuong_phong", "run", place);
+    playEffectOnce(*armatures, "cast_skill_cuong_phong", "run", place);
 }
 
 void BlockEffects::showLightning() {
-    playOnce("skill_elect", "step1", layout.frame.centre()).setCompleteListener([](ArmatureNode& lightning) {
-        lightning.gotoAndPlay("step2", -1, -1, 1);
-        lightning.removeWhenComplete();
-    });
+    if (ArmatureNode* lightning = playEffectOnce(*armatures, "skill_elect", "step1", layout.frame.centre()))
+        lightning->setCompleteListener([](ArmatureNode& struck) {
+            struck.gotoAndPlay("step2", -1, -1, 1);
+            struck.removeWhenComplete();
+        });
 }
 
 } // namespace kavrin

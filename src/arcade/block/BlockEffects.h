@@ -8,10 +8,10 @@
 
 namespace kavrin {
 
-class ArmatureNode;
 class NewBestEffect;
 
-/// Everything that flies, bursts and flashes over the block puzzle. The game depends on none of it.
+/// Everything that flies, bursts and flashes over the block puzzle. The game depends on none of it, and under a `Hush`
+/// none of it shows.
 class BlockEffects : public Node {
 public:
     /// From the clearing of a bonus until its icon is gone.
@@ -39,7 +39,6 @@ private:
     GameText& getLabelEffect();
     Sprite& getBlockEffect();
     Sprite& takeIcon(CellBonus kind, PointGame cell);
-    ArmatureNode& playOnce(const std::string& effect, std::string_view animation, Vec2 place);
     void onExit() override { clear(); }
 
     BlockLayout layout;

@@ -25,7 +25,7 @@ public:
     /// Brings one cell in line with the model.
     void refresh(PointGame cell, float wait = 0);
 
-    /// The bomb's cell shows it and every cell trembles; the hit plays there too, but not under a `Hush`.
+    /// The bomb's cell shows it; every cell trembles and the hit plays there, but not under a `Hush`.
     void explode(PointGame bomb);
     /// Crosses out the wrong flags and uncovers the bombs that were not found. Returns how many of those there are.
     int showMistakes();

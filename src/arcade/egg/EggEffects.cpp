@@ -2,6 +2,7 @@
 
 #include "arcade/egg/EggPictures.h"
 #include "core/GameUtility.h"
+#include "core/Hush.h"
 #include "engine/actions/Actions.h"
 #include "skeleton/SkeletalEffects.h"
 #include "ui/effects/ParticleEffect.h"
@@ -58,13 +59,15 @@ void EggEffects::clear() {
 
 void EggEffects::showFiring() {
     armCannon->stopAllActions();
+    armFire->stopAllActions();
+    // The cannon glows a moment after the flash, and only with it.
+    if (!showEffect(*armFire, "1", -1, -1, 1)) {
+        armCannon->setVisible(false);
+        return;
+    }
+    armFire->runAction(sequence(delay(kFlashTime), hide()));
     armCannon->gotoAndPlay("vaoban", kGlowFadeIn, -1, 1);
     armCannon->runAction(sequence(delay(kGlowWait), show(), delay(kGlowTime), hide()));
-
-    armFire->stopAllActions();
-    armFire->setVisible(true);
-    armFire->gotoAndPlay("1", -1, -1, 1);
-    armFire->runAction(sequence(delay(kFlashTime), hide()));
 }
 
 void EggEffects::showParticle(Vec2 place, int color) {
@@ -75,12 +78,13 @@ void EggEffects::showParticle(Vec2 place, int color) {
 }
 
 void EggEffects::showBurst(Vec2 place) {
-    armBurst->setVisible(true);
     armBurst->setPosition(place);
-    armBurst->gotoAndPlay("run");
+    showEffect(*armBurst, "run");
 }
 
 void EggEffects::dropBall(const LooseEgg& egg) {
+    if (Hush::isOn())
+        return;
     Ball& ball = effectBalls.take(*this, geometry.ballWidth);
     ball.show({egg.color});
     ball.setPosition(egg.place);
@@ -88,6 +92,8 @@ void EggEffects::dropBall(const LooseEgg& egg) {
 }
 
 void EggEffects::dropDinosaur(Vec2 place) {
+    if (Hush::isOn())
+        return;
     Sprite& dinosaur = dinosaurs.take(*this, EggPictures::named("dinosaur"));
     dinosaur.setPosition(place);
     dinosaur.runAction(sequence(delay(kDinosaurWait), moveBy(kDinosaurFallTime, geometry.view.at(0, -1)), hide()));
@@ -102,12 +108,16 @@ void EggEffects::effectImage(int color) {
 }
 
 void EggEffects::showBonusScore(int points, Vec2 place) {
+    if (Hush::isOn())
+        return;
     GroupScoreEgg& popup = getGroupScore();
     popup.createBonusScore(points);
     raise(popup, place);
 }
 
 void EggEffects::showGroupScore(const EggScore& score, Vec2 place) {
+    if (Hush::isOn())
+        return;
     GroupScoreEgg& popup = getGroupScore();
     popup.createNormalBonusScore(score);
     raise(popup, place - popup.getContentSize().at(0.5f, 0));

@@ -9,7 +9,8 @@ namespace kavrin {
 
 class ArmatureNode;
 
-/// The egg shooter's passing effects. The popups go to the parent, to rise above everything else.
+/// The egg shooter's passing effects. The popups go to the parent, to rise above everything else. Under a `Hush` none
+/// of them shows.
 class EggEffects : public Node {
 public:
     explicit EggEffects(const EggGeometry& measures);

@@ -254,16 +254,14 @@ void GUILineBattle::addScore(BattleSide side, int points) {
     if (BattleRules::playerOf(side).battleScore < targetScore)
         return;
     endGame(side == Player ? RaceOutcome::Won : RaceOutcome::Lost);
-    targetEffect->setVisible(true);
-    targetEffect->gotoAndPlay("run", -1, -1, 1);
+    showEffect(*targetEffect, "run", -1, -1, 1);
 }
 
 // End
 
 void GUILineBattle::timeOut() {
     endGame(RaceOutcome{game->getBiggerId()});
-    timeUpEffect->setVisible(true);
-    timeUpEffect->gotoAndPlay("run", -1, -1, 0);
+    showEffect(*timeUpEffect, "run", -1, -1, 0);
     GameSound::playBomb();
 }
 

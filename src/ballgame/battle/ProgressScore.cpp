@@ -1,6 +1,7 @@
 #include "ballgame/battle/ProgressScore.h"
 
 #include "core/GameClient.h"
+#include "core/Hush.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Stage.h"
 #include "skeleton/SkeletalEffects.h"
@@ -106,6 +107,8 @@ void ProgressScore::stopBars() {
 }
 
 void ProgressScore::floatGain(const Half& half, int points) {
+    if (Hush::isOn())
+        return;
     BattleLook::Figure& label = gainLabels.take(*this, 25.0f);
     label.setNumber(points);
     label.setPosition(half.outward * 0.55f * getContentSize().width, 0);

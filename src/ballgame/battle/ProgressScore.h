@@ -20,7 +20,8 @@ public:
     void newGame();
     /// The score that fills a bar.
     void setMaxScore(int score);
-    /// Shows points that the side's `battleScore` already holds, timed to meet the balls that fly to its end.
+    /// Shows points that the side's `battleScore` already holds, timed to meet the balls that fly to its end. The gain
+    /// floats up from the bar, but not under a `Hush`.
     void addScore(BattleSide side, int points);
     /// From now on the leader's bar blinks.
     void showEffect();

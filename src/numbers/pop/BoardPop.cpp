@@ -182,8 +182,7 @@ void BoardPop::effectBomb(PointGame cell) {
 
     runNamedAction(kMovement, sequence(jolt(), jolt(), jolt(), moveTo(kShakeTime, restPlace)));
     bombEffect->setPosition(centreOf(cell));
-    bombEffect->setVisible(true);
-    bombEffect->gotoAndPlay("run", -1, -1, 1);
+    showEffect(*bombEffect, "run", -1, -1, 1);
     GameSound::playBomb();
     genNew();
 }

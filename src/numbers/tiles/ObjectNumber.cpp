@@ -16,10 +16,10 @@ constexpr float kEffectFadeTime = 0.1f;
 constexpr float kGlowTime = 0.7f;
 
 void playOnce(ArmatureNode& effect, std::string_view animation, float duration) {
-    effect.setVisible(true);
+    if (!showEffect(effect, animation, kEffectFadeTime, duration, 1))
+        return;
     effect.setOpacity(0);
     effect.runNamedAction("appear", sequence(delay(kEffectFadeTime), fadeIn(kEffectFadeTime)));
-    effect.gotoAndPlay(animation, kEffectFadeTime, duration, 1);
     effect.hideWhenComplete();
 }
 

@@ -4,6 +4,7 @@
 #include "core/GameClient.h"
 #include "core/GameSound.h"
 #include "core/GameUtility.h"
+#include "core/Hush.h"
 #include "core/JNIUtils.h"
 #include "core/Keys.h"
 #include "core/Navigation.h"
@@ -143,6 +144,7 @@ void GUIGameTwenty::doTutorial() {
 
 void GUIGameTwenty::showStart() {
     stopAllActions();
+    okOwed = false;
     panel->dismiss();
     newBest->clear();
     effects->clear();
@@ -224,6 +226,12 @@ void GUIGameTwenty::settle(Leave reason) {
 void GUIGameTwenty::update(float dt) {
     game->interstitialTimer += dt;
     rules->update(dt);
+    if (okOwed && rules->getFallingTiles().empty()) {
+        okOwed = false;
+        const Hush hush;
+        turnWrite.open();
+        showNextNumber();
+    }
     if (turnWrite.isOpen() && rules->isAtRest())
         saveGame();
     board->refresh();
@@ -266,6 +274,12 @@ void GUIGameTwenty::onMaxNumberRaised() {
 }
 
 void GUIGameTwenty::onThresholdReached(PointGame cell) {
+    // A hushed one shows no panel, and play goes on as after its OK once the falling tiles have landed: the order in
+    // which a stored game comes to rest.
+    if (Hush::isOn()) {
+        okOwed = true;
+        return;
+    }
     panel->showNewNumber(rules->getMaxNumber(), rules->getClearCount(), rules->getStack().cornerOf(cell),
                          rules->getStack().getGeometry().WIDTH_BALL);
 }

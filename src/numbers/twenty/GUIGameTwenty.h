@@ -70,6 +70,8 @@ private:
 
     std::optional<TwentyRules> rules;
     bool newBestShown = false;
+    /// A threshold reached under a `Hush` waits for its OK, given unseen and unheard.
+    bool okOwed = false;
 
     SoundButton soundButton;
     Ref<GroupNumber> topBadge;

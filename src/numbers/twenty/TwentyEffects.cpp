@@ -1,6 +1,7 @@
 #include "numbers/twenty/TwentyEffects.h"
 
 #include "core/GameUtility.h"
+#include "core/Hush.h"
 #include "engine/actions/Actions.h"
 #include "numbers/twenty/Number.h"
 #include "skeleton/SkeletalEffects.h"
@@ -34,6 +35,12 @@ TwentyEffects::TwentyEffects(const TwentyGeometry& boardGeometry)
 }
 
 void TwentyEffects::showPoints(Vec2 place, int points) {
+    // A hushed one takes the place of the last, as any other would, and is not seen.
+    if (Hush::isOn()) {
+        pointsLabel->stopAllActions();
+        pointsLabel->setVisible(false);
+        return;
+    }
     pointsLabel->setText(GameUtility::toString(points));
     pointsLabel->setPosition(place);
     pointsLabel->setVisible(true);
@@ -58,6 +65,8 @@ void TwentyEffects::playParticle(Vec2 place, int value) {
 }
 
 void TwentyEffects::playSmoke(Vec2 place, Color tint) {
+    if (Hush::isOn())
+        return;
     Sprite& smoke = smokes.take(*this, "480_800/smoke.png");
     smoke.setBlend({BlendFactor::DestinationColor, BlendFactor::One});
     smoke.setColor(tint);
@@ -73,9 +82,7 @@ void TwentyEffects::playSmoke(Vec2 place, Color tint) {
 }
 
 void TwentyEffects::playBadgeChange(Vec2 badgePlace) {
-    const auto puff = addEffect(*armatures, "bom_change", badgePlace + kPuffOffset);
-    puff->gotoAndPlay("run", kPuffFadeInTime, -1, 1);
-    puff->removeWhenComplete();
+    playEffectOnce(*armatures, "bom_change", "run", badgePlace + kPuffOffset, kPuffFadeInTime);
 }
 
 void TwentyEffects::clear() {

@@ -8,7 +8,8 @@ namespace kavrin {
 
 class LabelBM;
 
-/// The passing effects of the twenty game's merges, in the screen's coordinates. Leaving the scene ends them.
+/// The passing effects of the twenty game's merges, in the screen's coordinates. Leaving the scene ends them, and
+/// under a `Hush` none of them shows.
 class TwentyEffects : public Node {
 public:
     explicit TwentyEffects(const TwentyGeometry& boardGeometry);
