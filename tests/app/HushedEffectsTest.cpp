@@ -1,7 +1,11 @@
+#include "arcade/block/BlockBoardView.h"
 #include "arcade/block/BlockEffects.h"
 #include "arcade/bomb/BombField.h"
 #include "arcade/bomb/GUIBomb.h"
+#include "arcade/bubble/BubbleBoardView.h"
 #include "arcade/bubble/BubbleEffects.h"
+#include "arcade/bubble/BubbleSketch.h"
+#include "arcade/bubble/GUIBubble.h"
 #include "arcade/egg/EggEffects.h"
 #include "ballgame/battle/BoardOnline.h"
 #include "ballgame/battle/ClockCountDown.h"
@@ -13,6 +17,7 @@
 #include "ballgame/sprites/SkinnedBoardView.h"
 #include "core/GameClient.h"
 #include "core/Hush.h"
+#include "core/IntList.h"
 #include "core/Keys.h"
 #include "engine/scene/Stage.h"
 #include "numbers/drop/GUIMerge.h"
@@ -46,7 +51,7 @@ struct Starter {
     std::function<void(Player&)> start;
     /// Where the starter would show its effect, which must gain no visible node; none for the whole scene.
     std::function<const Node&()> shownIn = {};
-    /// Nodes that must hold still from the start on, in every frame.
+    /// Nodes that must hold still from the start on, in every frame: neither move nor turn.
     std::function<std::vector<const Node*>()> still = {};
     /// What the game must still have done once the frames have passed: a hushed effect leaves the turn as it is.
     std::function<void(Player&)> after = {};
@@ -117,15 +122,17 @@ std::set<const Node*> particleSystems() {
     return {found.begin(), found.end()};
 }
 
-std::vector<Vec2> placesOf(const std::vector<const Node*>& nodes) {
-    std::vector<Vec2> places(nodes.size());
-    std::ranges::transform(nodes, places.begin(), [](const Node* node) { return node->getWorldPosition(); });
-    return places;
+/// Where the nodes are, and how far each is turned.
+std::vector<std::pair<Vec2, float>> posesOf(const std::vector<const Node*>& nodes) {
+    std::vector<std::pair<Vec2, float>> poses(nodes.size());
+    std::ranges::transform(nodes, poses.begin(),
+                           [](const Node* node) { return std::pair(node->getWorldPosition(), node->getRotation()); });
+    return poses;
 }
 
-/// The skeletal effect of that name among the screen's own children.
-const ArmatureNode& effectNamed(std::string_view name) {
-    for (const Ref<Node>& child : GUIManager::getInstance().getLastGui()->getChildren())
+/// The skeletal effect of that name among the children of the node, by default the screen's own.
+const ArmatureNode& effectNamed(std::string_view name, const Node& under = *GUIManager::getInstance().getLastGui()) {
+    for (const Ref<Node>& child : under.getChildren())
         if (const auto* effect = dynamic_cast<const ArmatureNode*>(child.get());
             effect && effect->getArmature() && effect->getArmature()->getName() == name)
             return *effect;
@@ -211,11 +218,19 @@ const Game kGames[]{
                               {"a merge lights up its tile",
                                [](Player&) { find<ObjectNumber>(find<GroupCenter>(), true).playEffect(); }}}},
     {.tour = "pop",
-     .prepare = [] {},
+     .prepare = [] { store(keys::numBomb, 1); },
      .starters =
          numberBoardStarters([]() -> NumberBoard& { return find<BoardPop>(); }) +
          std::vector<Starter>{{"a new highest number", [](Player&) { gui<GUIPop>().showNewNumber(12, kPlace, 1); }},
-                              {"a new best", [](Player&) { find<NewBestEffect>().play(); }}}},
+                              {"a new best", [](Player&) { find<NewBestEffect>().play(); }},
+                              {"a bomb jolts the board",
+                               [](Player& player) {
+                                   player.tapButton(GUIPop::kBombButton);
+                                   const BoardPop& board = find<BoardPop>();
+                                   player.tap(board.toWorld(board.centreOf({0, 0})));
+                               },
+                               []() -> const Node& { return effectNamed("no_top", find<BoardPop>()); },
+                               [] { return std::vector<const Node*>{&find<BoardPop>()}; }}}},
     {.tour = "twenty",
      .prepare =
          [] {
@@ -241,7 +256,13 @@ const Game kGames[]{
               }},
          }},
     {.tour = "bubble",
-     .prepare = [] { store(keys::showHelpBubble, false); },
+     .prepare =
+         [] {
+             store(keys::showHelpBubble, false);
+             // The 1 is surrounded.
+             store(keys::isPlayingBubble, true);
+             store(keys::dataBubble, joinInts(sketchBubbles({"12.4.", ".2.44"})));
+         },
      .starters =
          {
              {"the smoke of a move", [](Player&) { BubbleEffects::showSmoke(kPlace); }},
@@ -254,6 +275,14 @@ const Game kGames[]{
              {"a merge's number", [](Player&) { find<BubbleEffects>().showMerged(kPlace, 8); }},
              {"the praise of a large group", [](Player&) { find<BubbleEffects>().showExcellent(kPlace); }},
              {"the prize of a cash-in", [](Player&) { find<BubbleEffects>().showCashedIn(kPlace, 64); }},
+             {"a refused move jolts the screen",
+              [](Player& player) {
+                  const BubbleBoardView& view = gui<GUIBubble>().getBoardView();
+                  player.tap(view.centreOf({0, 0}));
+                  player.tap(view.centreOf({4, 0}));
+              },
+              {},
+              [] { return nodesUnder(gui<GUIBubble>(), true); }},
          }},
     {.tour = "bomb",
      .prepare = [] { store(keys::showHelpBomb, false); },
@@ -298,6 +327,10 @@ const Game kGames[]{
              {"a whirl", [](Player&) { find<BlockEffects>().showWhirl(kPlace); }},
              {"the extra's lightning", [](Player&) { find<BlockEffects>().showLightning(); }},
              {"a praise", [](Player&) { find<BlockEffects>().showEffectLabel("480_800/brick/iconGreat.png"); }},
+             {"lines cleared together shake the board",
+              [](Player&) { find<BlockBoardView>().shake(); },
+              {},
+              [] { return nodesUnder(find<BlockBoardView>(), true); }},
          }},
     {.tour = "egg",
      .prepare = [] {},
@@ -367,7 +400,7 @@ TEST_P(HushedEffects, ShowNothingAndTouchNoFreedMemory) {
         const std::set<const Node*> systemsBefore = particleSystems();
         const std::vector<Ref<Node>> layerBefore = effectLayer().getChildren();
         const std::vector<const Node*> still = starter.still ? starter.still() : std::vector<const Node*>{};
-        const std::vector<Vec2> placesBefore = placesOf(still);
+        const std::vector<std::pair<Vec2, float>> posesBefore = posesOf(still);
         {
             const Hush hush;
             starter.start(player);
@@ -376,7 +409,7 @@ TEST_P(HushedEffects, ShowNothingAndTouchNoFreedMemory) {
         // Frames in which what was freed too early would be drawn or stepped, and in which a shudder would show.
         for (int frame = 0; frame < 30; ++frame) {
             player.step();
-            ASSERT_EQ(placesOf(still), placesBefore) << "frame " << frame;
+            ASSERT_EQ(posesOf(still), posesBefore) << "frame " << frame;
         }
         EXPECT_THAT(added(visibleUnder(shownIn), visibleBefore), testing::IsEmpty());
         EXPECT_EQ(effectLayer().getChildren(), layerBefore);

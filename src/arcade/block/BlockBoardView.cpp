@@ -1,6 +1,7 @@
 #include "arcade/block/BlockBoardView.h"
 
 #include "arcade/block/ConfigData.h"
+#include "core/Hush.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/ShaderCache.h"
 #include "engine/scene/NineSlice.h"
@@ -69,6 +70,8 @@ void BlockBoardView::setWobbling(const std::vector<PointGame>& wanted) const {
 }
 
 void BlockBoardView::shake() {
+    if (Hush::isOn())
+        return;
     frame->runAction(repeat(sequence(rotateBy(0.04f, 2), rotateBy(0.08f, -4), rotateBy(0.04f, 2)), kShakes));
     for (const PointGame cell : board.filledCells())
         getCell(cell).doVibrateNTime(kShakes);

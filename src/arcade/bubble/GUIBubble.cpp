@@ -8,6 +8,7 @@
 #include "core/GameClient.h"
 #include "core/GameSound.h"
 #include "core/GameUtility.h"
+#include "core/Hush.h"
 #include "core/IntList.h"
 #include "core/JNIUtils.h"
 #include "core/Keys.h"
@@ -186,6 +187,9 @@ void GUIBubble::vibrate() {
         const float angle = kShakeAngle * GameUtility::getRandom();
         jolts.push_back(rotateTo(kShakeTime, GameUtility::getRandom() < 0.5f ? -angle : angle));
     }
+    // The numbers are drawn even when hushed, so that those dealt after them stay the same.
+    if (Hush::isOn())
+        return;
     jolts.push_back(rotateTo(kShakeTime, 0));
     runNamedAction("vibrate", sequence(std::move(jolts)));
 }

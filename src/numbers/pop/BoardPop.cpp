@@ -2,6 +2,7 @@
 
 #include "core/GameSound.h"
 #include "core/GameUtility.h"
+#include "core/Hush.h"
 #include "core/IntList.h"
 #include "core/JNIUtils.h"
 #include "core/Keys.h"
@@ -180,7 +181,15 @@ void BoardPop::effectBomb(PointGame cell) {
         tile->showBomb(false);
     noMovePrompt->setVisible(false);
 
-    runNamedAction(kMovement, sequence(jolt(), jolt(), jolt(), moveTo(kShakeTime, restPlace)));
+    // Drawn even when hushed, so that the numbers dealt after it are those that they would be; the board then holds
+    // still at its place.
+    Action shake = sequence(jolt(), jolt(), jolt(), moveTo(kShakeTime, restPlace));
+    if (Hush::isOn()) {
+        stopAction(kMovement);
+        setPosition(restPlace);
+    } else {
+        runNamedAction(kMovement, std::move(shake));
+    }
     bombEffect->setPosition(centreOf(cell));
     showEffect(*bombEffect, "run", -1, -1, 1);
     GameSound::playBomb();
