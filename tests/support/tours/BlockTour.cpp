@@ -59,10 +59,13 @@ void makeMove(Player& player) {
     const BlockRules& rules = gui<GUIGame>().getRules();
     if (gui<GUIGame>().getState() != GUIGame::State::Idle)
         return;
+    const std::vector<PointGame> filled = rules.getBoard().filledCells();
     if (const auto move = findBestMove())
         dragPiece(player, move->slot, move->anchor);
-    else if (rules.getWayOut() == CellBonus::Bomb)
-        dragBomb(player, rules.getBoard().filledCells().back());
+    // While the lines of the tray's last piece are cleared, the tray is empty until it is dealt anew, and so may the
+    // board be: a bomb then has nothing to hit.
+    else if (rules.getWayOut() == CellBonus::Bomb && !filled.empty())
+        dragBomb(player, filled.back());
     else if (rules.getWayOut() == CellBonus::Exchange)
         player.tapButton(GUIGame::Button::Exchange);
 }
