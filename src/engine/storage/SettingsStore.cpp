@@ -28,6 +28,7 @@ void SettingsStore::open(const std::string& folder) {
     holds = 0;
     heldBack = false;
     writer->forgetFailure();
+    this->folder = folder;
     path = fs::path(folder) / kFileName;
     values.clear();
     changed = false;

@@ -60,6 +60,8 @@ public:
     /// written.
     const std::error_code& getReadError() const { return readError; }
     const Damage& getDamage() const { return damage; }
+    /// The folder opened last, as it was given; empty before.
+    const std::string& getFolder() const { return folder; }
 
     /// Whether a write waits for the disk. Without it a write survives a kill, but not a power cut.
     void setSyncToDisk(bool on) { syncToDisk = on; }
@@ -110,6 +112,7 @@ private:
     void leaveAlone(std::error_code error, std::string_view failed);
 
     Values values;
+    std::string folder;
     /// Empty while the store lives in memory only.
     std::string path;
     std::error_code readError;
