@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Namespace.h"
+#include "engine/storage/SettingsPlace.h"
 
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -25,10 +25,10 @@ private:
 /// process ends, however it ends; the files themselves mean nothing.
 class FolderLock {
 public:
-    /// Makes the data folder if need be. Throws `FolderInUse` while another copy holds either lock, naming the folder
-    /// whose lock it holds. A folder that cannot be locked for another reason is played on all the same, after a word
-    /// in the log.
-    explicit FolderLock(const std::string& folder);
+    /// Locks the folders of the settings file as it was found, which the store then reads and writes. Throws
+    /// `FolderInUse` while another copy holds either lock, naming the folder whose lock it holds. A folder that cannot
+    /// be locked for another reason is played on all the same, after a word in the log.
+    explicit FolderLock(const engine::SettingsPlace& settingsFile);
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
@@ -39,9 +39,9 @@ private:
     class Held {
     public:
         Held() = default;
-        /// Locks the file in the folder, unless it is the one that `already` holds: a second lock on it would be
-        /// refused as another's.
-        Held(const std::filesystem::path& folder, const std::string& name, const Held& already);
+        /// Locks the file in the folder, given as a handle, unless it is the one that `already` holds: a second lock
+        /// on it would be refused as another's. The folder goes by `name` in the messages.
+        Held(int folder, const std::string& name, const Held& already);
         ~Held();
         Held(const Held&) = delete;
         Held& operator=(const Held&) = delete;

@@ -54,8 +54,10 @@ void play(const Options& options, StartNotice& notice) {
     const std::string assetFolder = findAssetFolder();
     notice.setAssetFolder(assetFolder);
     const Display display;
+    // Found once: the file that is locked is the one read and written, wherever a link there points later.
+    SettingsPlace settingsFile(options.dataFolder, SettingsStore::kFileName);
     // Two copies would write over each other's saves; the second opens no window of the game.
-    const FolderLock lock(options.dataFolder);
+    const FolderLock lock(settingsFile);
     const Size size = options.windowSize.value_or(display.getBestWindowSize());
     Window window("Kavrin", size, Application::getSurfaceFormat());
     notice.windowOpened();
@@ -63,7 +65,7 @@ void play(const Options& options, StartNotice& notice) {
     Application application;
 
     files().setAssetFolder(assetFolder);
-    settings().open(options.dataFolder);
+    settings().open(std::move(settingsFile));
     applyAddresses(options);
     java().install(std::make_unique<DesktopJava>());
     setIcon(window);
@@ -82,6 +84,8 @@ void play(const Options& options, StartNotice& notice) {
 int main(int argc, char** argv) {
     // A server that hangs up fails its request, not the process.
     std::signal(SIGPIPE, SIG_IGN);
+    // Nor does a limit on the size of files, which shells and session managers can set: a write beyond it fails.
+    std::signal(SIGXFSZ, SIG_IGN);
     kavrin::StartNotice notice;
     try {
         const auto options = kavrin::Options::parse(argc, argv);

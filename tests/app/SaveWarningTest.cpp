@@ -10,7 +10,6 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 
@@ -20,25 +19,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// While it lives, a plain file stands where the data folder was, so that every write of the settings fails.
-class LostFolder {
+/// While it lives, a folder stands at the name of the settings file's temporary file, so that every write fails.
+class BlockedWrite {
 public:
-    explicit LostFolder(std::string folder) : folder(std::move(folder)) {
+    explicit BlockedWrite(const TempFolder& data) : folder(data.pathOf("settings.json.tmp")) {
         settings().waitForDisk();
-        fs::rename(this->folder, away());
-        std::ofstream(this->folder).put('x');
+        fs::create_directory(folder);
     }
-    LostFolder(const LostFolder&) = delete;
-    LostFolder& operator=(const LostFolder&) = delete;
-    ~LostFolder() {
+    BlockedWrite(const BlockedWrite&) = delete;
+    BlockedWrite& operator=(const BlockedWrite&) = delete;
+    ~BlockedWrite() {
         settings().waitForDisk();
         fs::remove(folder);
-        fs::rename(away(), folder);
     }
 
 private:
-    std::string away() const { return folder + ".away"; }
-
     std::string folder;
 };
 
@@ -70,7 +65,7 @@ private:
 
 TEST(SaveWarningTest, AFailedWriteIsToldOnceUntilAWriteSucceeds) {
     Player player;
-    const std::string told = "The game can't be saved:\nThe data folder is gone, or is not a folder";
+    const std::string told = "The game can't be saved:\nIs a directory";
     const Sightings seen(player, {told});
     // A game in play flushes again and again, and each flush tries the failed write again: here one write a frame.
     player.beforeFrame = [] {
@@ -79,7 +74,7 @@ TEST(SaveWarningTest, AFailedWriteIsToldOnceUntilAWriteSucceeds) {
     };
 
     {
-        const LostFolder lost(player.getDataFolder().getPath());
+        const BlockedWrite blocked(player.getDataFolder());
         settings().setInt("probe", 1);
         player.wait(12);
         EXPECT_EQ(seen.count(told), 1);
@@ -91,7 +86,7 @@ TEST(SaveWarningTest, AFailedWriteIsToldOnceUntilAWriteSucceeds) {
     EXPECT_FALSE(settings().getWriteHealth().error);
     EXPECT_THAT(player.getDataFolder().read("settings.json"), testing::HasSubstr("\"probe\": 2"));
 
-    const LostFolder lost(player.getDataFolder().getPath());
+    const BlockedWrite blocked(player.getDataFolder());
     settings().setInt("probe", 3);
     player.wait(1);
     EXPECT_EQ(seen.count(told), 2);

@@ -1,4 +1,5 @@
 #include "desktop/FolderLock.h"
+#include "engine/storage/SettingsStore.h"
 
 #include "support/TempFolder.h"
 
@@ -24,6 +25,10 @@ struct Layout {
 void link(const TempFolder& root, const std::string& at, const std::string& to) {
     fs::create_directories(fs::path(root.pathOf(at)).parent_path());
     fs::create_symlink(to, root.pathOf(at));
+}
+
+engine::SettingsPlace settingsFileIn(const TempFolder& root, const std::string& folder) {
+    return {root.pathOf(folder), engine::SettingsStore::kFileName};
 }
 
 /// Both settings files link to the same place.
@@ -91,16 +96,16 @@ TEST(FolderLock, KeepsASecondCopyOffTheFolderAndOffTheSettingsFileWhereverItIs) 
         prepare(root);
         std::optional<FolderLock> first;
         // A copy never keeps itself off.
-        ASSERT_NO_THROW(first.emplace(root.pathOf("a")));
+        ASSERT_NO_THROW(first.emplace(settingsFileIn(root, "a")));
         try {
-            const FolderLock second(root.pathOf("b"));
+            const FolderLock second(settingsFileIn(root, "b"));
             EXPECT_FALSE(refusedOn) << "a second copy plays";
         } catch (const FolderInUse& inUse) {
             ASSERT_TRUE(refusedOn) << inUse.what();
             EXPECT_EQ(inUse.getFolder(), fs::canonical(root.pathOf(*refusedOn)).string());
         }
         first.reset();
-        EXPECT_NO_THROW({ const FolderLock again(root.pathOf("b")); });
+        EXPECT_NO_THROW({ const FolderLock again(settingsFileIn(root, "b")); });
         EXPECT_FALSE(fs::exists(root.pathOf("gone")));
     }
 }

@@ -4,10 +4,13 @@
 #include "support/Eventually.h"
 #include "support/LoopbackServer.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -130,6 +133,39 @@ TEST(Program, RunsOncePerSettingsFileThoughTwoDataFoldersLinkToIt) {
     EXPECT_TRUE(countsLaunches(shared, "kavrin.json", 7)) << shared.read("kavrin.json");
     EXPECT_EQ(third->terminate(), 0) << third->getErrors();
     EXPECT_TRUE(std::filesystem::is_symlink(data[1].pathOf("settings.json")));
+}
+
+TEST(Program, PlaysOnUnderALimitOnTheSizeOfFiles) {
+    constexpr int kLimit = 10'000;
+    const std::string padding(9'900, 'x');
+    const struct {
+        const char* what;
+        std::string file;
+        /// What the game says in the log once it has tried the write that the limit stops.
+        std::string failed;
+    } cases[] = {
+        {"a damaged file whose copy would pass the limit",
+         fmt::format(R"({{"countPlayAllTime": 4, "padding": "{}{}", "big": 1e400}})", padding, padding),
+         "Cannot keep a copy of"},
+        // The game's own layout is larger.
+        {"a file that the game's first save makes larger",
+         fmt::format(R"({{"countPlayAllTime":4,"numUndo":3,"music":true,"padding":"{}"}})", padding), "Cannot write"},
+    };
+    for (const auto& [what, file, failed] : cases) {
+        SCOPED_TRACE(what);
+        const TempFolder data;
+        data.write("settings.json", file);
+        ChildProcess game(
+            {kOffscreen, "prlimit", fmt::format("--fsize={}", kLimit), kProgram, "--data-dir", data.getPath()});
+        EXPECT_TRUE(eventually([&] { return game.getErrors().find(failed) != std::string::npos; })) << game.getErrors();
+        EXPECT_THAT(game.getErrors(), HasSubstr("File too large"));
+        EXPECT_TRUE(game.isRunning());
+        EXPECT_EQ(game.terminate(), 0) << game.getErrors();
+        // Neither a copy nor a temporary file is left, and the file is as it was.
+        const auto left = data.list();
+        EXPECT_THAT(left, testing::ElementsAre(testing::Key("kavrin.lock"), testing::Key("settings.json")));
+        EXPECT_TRUE(left.contains("settings.json") && left.at("settings.json") == file);
+    }
 }
 
 TEST(Program, RunsOnceInstalledEvenWithoutSound) {

@@ -7,8 +7,8 @@
 
 /// A disk that takes its time over every write, as a busy one does.
 inline engine::SettingsStore::Disk slowDisk(std::chrono::milliseconds delay = std::chrono::milliseconds(50)) {
-    return [delay](const std::string& path, std::string_view bytes, bool sync) {
+    return [delay](const engine::SettingsPlace& place, std::string_view bytes, bool sync) {
         std::this_thread::sleep_for(delay);
-        return engine::replaceFile(path, bytes, sync);
+        return engine::replaceFile(place, bytes, sync);
     };
 }

@@ -5,25 +5,23 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <initializer_list>
 #include <string>
 
-/// While it lives, the calling thread cannot open the file, even as root: the file allows nobody to, and the thread
-/// gives up the capabilities that let root open any file (threads that it starts meanwhile keep without them).
-class UnreadableFile {
+/// While it lives, the calling thread goes without the capabilities named, by which root may do what the files' modes
+/// and owners forbid others; threads that it starts meanwhile go without them too.
+class WithoutCapabilities {
 public:
-    explicit UnreadableFile(std::string file) : path(std::move(file)) {
-        chmod(path.c_str(), 0);
+    explicit WithoutCapabilities(std::initializer_list<int> dropped) {
         capabilities(SYS_capget, before);
         Capabilities without{before[0], before[1]};
-        without[0].effective &= ~(1U << CAP_DAC_OVERRIDE | 1U << CAP_DAC_READ_SEARCH);
+        for (const int capability : dropped)
+            without[capability / 32].effective &= ~(1U << capability % 32);
         capabilities(SYS_capset, without);
     }
-    UnreadableFile(const UnreadableFile&) = delete;
-    UnreadableFile& operator=(const UnreadableFile&) = delete;
-    ~UnreadableFile() {
-        capabilities(SYS_capset, before);
-        chmod(path.c_str(), 0644);
-    }
+    WithoutCapabilities(const WithoutCapabilities&) = delete;
+    WithoutCapabilities& operator=(const WithoutCapabilities&) = delete;
+    ~WithoutCapabilities() { capabilities(SYS_capset, before); }
 
 private:
     using Capabilities = __user_cap_data_struct[_LINUX_CAPABILITY_U32S_3];
@@ -33,6 +31,19 @@ private:
         syscall(call, &header, data);
     }
 
-    std::string path;
     Capabilities before{};
+};
+
+/// While it lives, the calling thread cannot open the file, even as root: the file allows nobody to, and the thread
+/// gives up the capabilities that let root open any file.
+class UnreadableFile {
+public:
+    explicit UnreadableFile(std::string file) : path(std::move(file)) { chmod(path.c_str(), 0); }
+    UnreadableFile(const UnreadableFile&) = delete;
+    UnreadableFile& operator=(const UnreadableFile&) = delete;
+    ~UnreadableFile() { chmod(path.c_str(), 0644); }
+
+private:
+    std::string path;
+    WithoutCapabilities reading{CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH};
 };

@@ -17,9 +17,9 @@ public:
     explicit WriteLog(std::chrono::milliseconds delay = {}) : delay(delay) {}
 
     engine::SettingsStore::Disk disk() const {
-        return [kept = shared, delay = delay](const std::string& path, std::string_view bytes, bool sync) {
+        return [kept = shared, delay = delay](const engine::SettingsPlace& place, std::string_view bytes, bool sync) {
             std::this_thread::sleep_for(delay);
-            const std::error_code error = engine::replaceFile(path, bytes, sync);
+            const std::error_code error = engine::replaceFile(place, bytes, sync);
             const std::lock_guard lock(kept->mutex);
             if (!error)
                 kept->files.emplace_back(bytes);

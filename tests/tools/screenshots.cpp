@@ -167,7 +167,7 @@ void takeMenus(const Album& album, int language) {
         take(("toast-" + std::string(key)).c_str(), kSettleTime / 2);
         player.wait(2 * kSettleTime);
     }
-    settings().setDisk([](const std::string& /*path*/, std::string_view /*bytes*/, bool /*sync*/) {
+    settings().setDisk([](const SettingsPlace& /*place*/, std::string_view /*bytes*/, bool /*sync*/) {
         return std::error_code(ENOSPC, madeUpFailure());
     });
     store(keys::timePlay, load(keys::timePlay) + 1);

@@ -23,21 +23,24 @@ SettingsStore::~SettingsStore() {
 }
 
 void SettingsStore::open(const std::string& folder) {
+    open(SettingsPlace(folder, kFileName));
+}
+
+void SettingsStore::open(SettingsPlace settingsFile) {
     flush();
     // A step left half stored stays out of the old file, and its holds do not reach the new one.
     holds = 0;
     heldBack = false;
     writer->forgetFailure();
-    this->folder = folder;
-    path = fs::path(folder) / kFileName;
+    folder = settingsFile.getDataFolder();
+    place = std::make_shared<const SettingsPlace>(std::move(settingsFile));
     values.clear();
     changed = false;
     readError.clear();
     damage = {};
 
     std::error_code error;
-    fs::create_directories(folder, error);
-    const std::optional<std::string> json = readFile(path, error);
+    const std::optional<std::string> json = place->read(error);
     if (!json) {
         // No file, or no folder, is a fresh start. A file that is there but may not be read is no damage: it stays.
         if (error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory) {
@@ -54,7 +57,7 @@ void SettingsStore::open(const std::string& folder) {
     }
     // Before anything that was read is dropped, the file as it was is kept beside it. Of one that is an object only in
     // part, the copy is made and the file stays, so that a kill before the next write leaves it still there.
-    const std::error_code notKept = stored ? keepCopy(path, *json, damage.keptAs) : setAside(path, damage.keptAs);
+    const std::error_code notKept = stored ? keepCopy(*place, *json, damage.keptAs) : setAside(*place, damage.keptAs);
     if (stored)
         values = std::move(*stored);
     if (notKept) {
@@ -64,13 +67,17 @@ void SettingsStore::open(const std::string& folder) {
     }
     // The next flush writes the file anew, with what was read.
     changed = stored.has_value();
-    logWarning("Cannot read all of {}; kept it as {}, and {}", path, damage.keptAs,
+    logWarning("Cannot read all of {}; kept it as {}, and {}", getPath(), damage.keptAs,
                stored ? "playing on with what was read" : "starting on defaults");
 }
 
+std::string SettingsStore::getPath() const {
+    return place ? place->pathOf(place->getName()) : std::string();
+}
+
 void SettingsStore::leaveAlone(std::error_code error, std::string_view failed) {
-    logWarning("Cannot {} {}: {}; playing on in memory, and saving nothing", failed, path, error.message());
-    path.clear();
+    logWarning("Cannot {} {}: {}; playing on in memory, and saving nothing", failed, getPath(), error.message());
+    place.reset();
 }
 
 bool SettingsStore::getBool(std::string_view key, bool fallback) const {
@@ -112,8 +119,7 @@ void SettingsStore::setInt(std::string_view key, int value) {
 }
 
 void SettingsStore::setFloat(std::string_view key, float value) {
-    if (std::isfinite(value))
-        set(key, static_cast<double>(value));
+    set(key, static_cast<double>(value));
 }
 
 void SettingsStore::setString(std::string_view key, std::string_view value) {
@@ -121,6 +127,8 @@ void SettingsStore::setString(std::string_view key, std::string_view value) {
 }
 
 void SettingsStore::set(std::string_view key, Value value) {
+    if (const auto* number = std::get_if<double>(&value); number && !std::isfinite(*number))
+        return;
     // Only UTF-8 reaches the file. A text that is not, such as a name pasted from anywhere, keeps all that is.
     if (auto* text = std::get_if<std::string>(&value); text && !isUtf8(*text))
         *text = repairUtf8(*text);
@@ -139,9 +147,9 @@ void SettingsStore::flush() {
         heldBack = true;
         return;
     }
-    if (path.empty() || (!changed && !writer->isFailing()))
+    if (!place || (!changed && !writer->isFailing()))
         return;
-    writer->hand({path, values, syncToDisk});
+    writer->hand({place, values, syncToDisk});
     changed = false;
     if (!writeBehind)
         waitForDisk();

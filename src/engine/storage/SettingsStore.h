@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/storage/SettingsPlace.h"
 #include "engine/storage/SettingsWriter.h"
 
 #include <memory>
@@ -53,8 +54,11 @@ public:
     ///
     /// A file that is there but cannot be read, such as one that the player may not read, is no damage: it stays as it
     /// is, the store lives in memory only, and `getReadError` tells why. Through a link, the file is the one that the
-    /// link points to, and the link stays.
+    /// link points to, and the link stays. The link is followed once, here: every write until the next `open` goes to
+    /// the file that was read, in the folder where it was, wherever the link or that folder's path points by then.
     void open(const std::string& folder);
+    /// The same on a settings file found before, such as the one that a lock was taken on.
+    void open(SettingsPlace settingsFile);
 
     /// Why the file of the folder opened last could not be read; empty if it could. While it is set, nothing is
     /// written.
@@ -75,7 +79,6 @@ public:
 
     void setBool(std::string_view key, bool value);
     void setInt(std::string_view key, int value);
-    /// Infinity and NaN, which JSON cannot hold, are ignored.
     void setFloat(std::string_view key, float value);
     /// Only UTF-8 is stored: each piece of the key or text that is not becomes the replacement character.
     void setString(std::string_view key, std::string_view value);
@@ -101,6 +104,7 @@ public:
     void setWriteBehind(bool on) { writeBehind = on; }
 
     const Values& getValues() const { return values; }
+    /// Infinity and NaN, which JSON cannot hold, are ignored.
     void set(std::string_view key, Value value);
 
     /// Writes through another disk from now on, after the writes under way.
@@ -108,13 +112,15 @@ public:
 
 private:
     double getNumber(std::string_view key, double fallback) const;
+    /// Of the settings file, for the log.
+    std::string getPath() const;
     /// Plays on in memory only, and keeps off the file.
     void leaveAlone(std::error_code error, std::string_view failed);
 
     Values values;
     std::string folder;
-    /// Empty while the store lives in memory only.
-    std::string path;
+    /// Shared with the writes under way; none while the store lives in memory only.
+    std::shared_ptr<const SettingsPlace> place;
     std::error_code readError;
     Damage damage;
     bool changed = false;

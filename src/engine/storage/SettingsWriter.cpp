@@ -8,21 +8,23 @@
 
 namespace engine {
 
-std::string settingsToJson(const SettingsValues& values) {
+std::optional<std::string> settingsToJson(const SettingsValues& values) {
     rapidjson::StringBuffer buffer;
     rapidjson::PrettyWriter writer(buffer);
-    writer.StartObject();
-    for (const auto& [key, value] : values) {
-        writer.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
+    // Each call tells whether the writer took it; it refuses NaN and infinity.
+    const auto writeValue = [&writer](const SettingsValue& value) {
         if (const auto* flag = std::get_if<bool>(&value))
-            writer.Bool(*flag);
-        else if (const auto* text = std::get_if<std::string>(&value))
-            writer.String(text->data(), static_cast<rapidjson::SizeType>(text->size()));
-        else if (const double number = std::get<double>(value); fitsIn<int>(number) && number == std::trunc(number))
-            writer.Int(static_cast<int>(number));
-        else
-            writer.Double(number);
-    }
+            return writer.Bool(*flag);
+        if (const auto* text = std::get_if<std::string>(&value))
+            return writer.String(text->data(), static_cast<rapidjson::SizeType>(text->size()));
+        if (const double number = std::get<double>(value); fitsIn<int>(number) && number == std::trunc(number))
+            return writer.Int(static_cast<int>(number));
+        return writer.Double(std::get<double>(value));
+    };
+    writer.StartObject();
+    for (const auto& [key, value] : values)
+        if (!writer.Key(key.data(), static_cast<rapidjson::SizeType>(key.size())) || !writeValue(value))
+            return std::nullopt;
     writer.EndObject();
     return std::string(buffer.GetString(), buffer.GetSize()) + '\n';
 }
@@ -90,10 +92,13 @@ void SettingsWriter::run() {
         lock.unlock();
 
         // Only this thread changes `failing`, and `disk` changes only while it is idle.
-        const std::error_code error = disk(job->path, settingsToJson(job->values), job->sync);
+        // A text that is not all JSON never reaches the disk.
+        const std::optional<std::string> json = settingsToJson(job->values);
+        const std::error_code error =
+            json ? disk(*job->place, *json, job->sync) : std::make_error_code(std::errc::invalid_argument);
         // A full disk would otherwise be reported at every flush.
         if (error && !failing)
-            logWarning("Cannot write {}: {}", job->path, error.message());
+            logWarning("Cannot write {}: {}", job->place->pathOf(job->place->getName()), error.message());
         job.reset();
 
         lock.lock();

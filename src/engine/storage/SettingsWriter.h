@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -23,11 +24,12 @@ struct WriteHealth {
     std::uint64_t failures = 0;
 };
 
-/// Puts bytes in place of a file whole, or fails and leaves the old one.
-using SettingsDisk = std::function<std::error_code(const std::string& path, std::string_view bytes, bool sync)>;
+/// Puts bytes in place of the settings file whole, or fails and leaves the old one.
+using SettingsDisk = std::function<std::error_code(const SettingsPlace& place, std::string_view bytes, bool sync)>;
 
-/// The values as the settings file holds them. The bytes of a text go as they are; the store holds only UTF-8.
-std::string settingsToJson(const SettingsValues& values);
+/// The values as the settings file holds them, or nothing if JSON cannot hold one, such as a number that is not finite.
+/// The bytes of a text go as they are; the store holds only UTF-8.
+std::optional<std::string> settingsToJson(const SettingsValues& values);
 
 /// The thread that writes the settings file. A job that comes while it writes waits as the one pending, until a newer
 /// one takes its place: a burst of flushes costs one write of the newest values, and the file never goes back to older
@@ -35,7 +37,7 @@ std::string settingsToJson(const SettingsValues& values);
 class SettingsWriter {
 public:
     struct Job {
-        std::string path;
+        std::shared_ptr<const SettingsPlace> place;
         SettingsValues values;
         bool sync = true;
     };

@@ -65,12 +65,12 @@ private:
 class HeldDisk {
 public:
     SettingsStore::Disk disk() {
-        return [this](const std::string& path, std::string_view bytes, bool sync) {
+        return [this](const SettingsPlace& place, std::string_view bytes, bool sync) {
             std::unique_lock lock(mutex);
             written.emplace_back(bytes);
             changed.notify_all();
             changed.wait(lock, [this] { return open; });
-            return replaceFile(path, bytes, sync);
+            return replaceFile(place, bytes, sync);
         };
     }
 
@@ -456,6 +456,134 @@ TEST_F(SettingsStoreTest, TheTemporaryFileIsMadeAnewAndWhatStandsAtItsNameIsNeit
         EXPECT_TRUE(store.waitForDisk());
         EXPECT_EQ(fs::status(folder.pathOf("settings.json")).permissions(), fs::perms(0666 & ~mask)) << mask;
     }
+}
+
+TEST_F(SettingsStoreTest, WhatCannotBeRemovedFromTheTemporaryFilesNameFailsTheWriteWithTheReason) {
+    const struct {
+        const char* standing;
+        std::function<void(const std::string& temporary)> prepare;
+        std::errc reason;
+    } cases[] = {
+        {"a folder", [](const std::string& temporary) { fs::create_directory(temporary); }, std::errc::is_a_directory},
+        {"another's file in a folder where only the owner may remove it",
+         [this](const std::string& temporary) {
+             constexpr uid_t kNobody = 65534;
+             folder.write("settings.json.tmp", "theirs");
+             for (const std::string& path : {temporary, folder.getPath()})
+                 ASSERT_EQ(chown(path.c_str(), kNobody, kNobody), 0);
+             fs::permissions(folder.getPath(), fs::perms::all | fs::perms::sticky_bit);
+         },
+         std::errc::operation_not_permitted},
+    };
+    for (const auto& [standing, prepare, reason] : cases) {
+        SCOPED_TRACE(standing);
+        for (const auto& [name, bytes] : folder.list())
+            fs::remove_all(folder.pathOf(name));
+        openOn(scoreFile(1));
+        prepare(folder.pathOf("settings.json.tmp"));
+        // Root may remove anything; a player may not.
+        const WithoutCapabilities player{CAP_FOWNER};
+        SettingsStore playing;
+        playing.open(folder.getPath());
+        playing.setInt("score", 2);
+        playing.flush();
+        EXPECT_FALSE(playing.waitForDisk());
+        EXPECT_EQ(playing.getWriteHealth().error, reason);
+        EXPECT_EQ(folder.read("settings.json"), scoreFile(1));
+        EXPECT_TRUE(fs::exists(folder.pathOf("settings.json.tmp")));
+    }
+}
+
+TEST_F(SettingsStoreTest, TheFileReadIsTheOneWrittenWhereverItsLinkOrItsFolderPointsLater) {
+    const std::string data = folder.pathOf("data");
+    const auto linkTo = [](const std::string& at, const std::string& to) {
+        fs::remove(at);
+        fs::create_symlink(to, at);
+    };
+    const struct {
+        const char* what;
+        /// What is made before the store opens "data", and what changes while it plays.
+        std::function<void()> prepare, change;
+        /// Where the file read is then, which its writes reach.
+        std::string written;
+    } cases[] = {
+        {"the settings file's link points elsewhere",
+         [&] {
+             fs::create_directories(data);
+             linkTo(data + "/settings.json", "../x/settings.json");
+         },
+         [&] { linkTo(data + "/settings.json", "../y/settings.json"); }, "x/settings.json"},
+        {"the data folder's link points elsewhere", [&] { linkTo(data, "x"); }, [&] { linkTo(data, "y"); },
+         "x/settings.json"},
+        {"a link on the way points elsewhere",
+         [&] {
+             fs::create_directories(data);
+             linkTo(folder.pathOf("via"), "x");
+             linkTo(data + "/settings.json", "../via/settings.json");
+         },
+         [&] { linkTo(folder.pathOf("via"), "y"); }, "x/settings.json"},
+        {"the data folder is moved", [&] { linkTo(data, "x"); },
+         [&] { fs::rename(folder.pathOf("x"), folder.pathOf("moved")); }, "moved/settings.json"},
+    };
+    for (const auto& [what, prepare, change, written] : cases) {
+        SCOPED_TRACE(what);
+        for (const auto& [name, bytes] : folder.list())
+            fs::remove_all(folder.pathOf(name));
+        folder.write("x/settings.json", scoreFile(1));
+        folder.write("y/settings.json", scoreFile(999));
+        prepare();
+        store.open(data);
+        ASSERT_EQ(store.getInt("score"), 1);
+        change();
+        store.setInt("score", 2);
+        store.flush();
+        EXPECT_TRUE(store.waitForDisk());
+        EXPECT_EQ(folder.read(written), scoreFile(2));
+        EXPECT_EQ(folder.read("y/settings.json"), scoreFile(999));
+        EXPECT_FALSE(fs::exists(folder.pathOf("y/settings.json.tmp")));
+    }
+
+    // Of a data folder that is gone, nothing is written anywhere, even to a folder made at its name, which no lock
+    // covers.
+    fs::remove_all(folder.pathOf("moved"));
+    fs::remove(data);
+    folder.write("data/settings.json", scoreFile(1));
+    store.open(data);
+    ASSERT_EQ(store.getInt("score"), 1);
+    fs::remove_all(data);
+    store.setInt("score", 3);
+    store.flush();
+    EXPECT_FALSE(store.waitForDisk());
+    EXPECT_EQ(store.getWriteHealth().error, std::errc::no_such_file_or_directory);
+    fs::create_directories(data);
+    store.flush();
+    EXPECT_FALSE(store.waitForDisk());
+    EXPECT_TRUE(fs::is_empty(data));
+}
+
+TEST_F(SettingsStoreTest, ANumberThatJsonCannotHoldIsNeverStoredNorWritten) {
+    openOn(R"({"name": "An", "score": 5})");
+    for (const double number : {NAN, INFINITY, -INFINITY}) {
+        store.set("a_first", number);
+        store.setFloat("b_second", static_cast<float>(number));
+    }
+    EXPECT_FALSE(store.contains("a_first"));
+    EXPECT_FALSE(store.contains("b_second"));
+    store.setInt("score", 6);
+    store.flush();
+    EXPECT_TRUE(store.waitForDisk());
+    store.open(folder.getPath());
+    EXPECT_EQ(store.getValues(), (SettingsStore::Values{{"name", "An"}, {"score", 6.0}}));
+    EXPECT_FALSE(store.getDamage());
+
+    // Whatever the writer is handed, a text that is not all JSON never reaches the disk, and the write fails.
+    EXPECT_FALSE(settingsToJson({{"a_first", NAN}, {"score", 7.0}}));
+    SettingsWriter writer;
+    writer.hand({std::make_shared<const SettingsPlace>(folder.getPath(), SettingsStore::kFileName),
+                 {{"a_first", INFINITY}, {"score", 7.0}}});
+    EXPECT_TRUE(writer.isFailingOnceIdle());
+    EXPECT_EQ(writer.getHealth().error, std::errc::invalid_argument);
+    EXPECT_EQ(folder.read("settings.json"), "{\n    \"name\": \"An\",\n    \"score\": 6\n}\n");
 }
 
 TEST_F(SettingsStoreTest, AFlushWithNothingChangedWritesNothing) {

@@ -1,0 +1,158 @@
+#include "engine/storage/SettingsPlace.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <filesystem>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// As many links as the system follows in one path.
+constexpr int kMostLinks = 40;
+
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
+
+/// A folder held for the calls that name a file in it. It can be held without the right to list it.
+int openFolder(int at, const std::string& path) {
+    return ::openat(at, path.empty() ? "." : path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+/// What the link at the name points to; nothing if no link is there.
+std::optional<std::string> linkAt(int folder, const std::string& name, std::error_code& error) {
+    std::string target(PATH_MAX, '\0');
+    const ssize_t size = readlinkat(folder, name.c_str(), target.data(), target.size());
+    if (size < 0) {
+        if (errno != EINVAL && errno != ENOENT)
+            error = lastError();
+        return std::nullopt;
+    }
+    target.resize(static_cast<std::size_t>(size));
+    return target;
+}
+
+/// The folder's path as the system finds it now.
+std::string pathOfHandle(int handle, const std::string& fallback) {
+    std::error_code error;
+    const fs::path found = fs::read_symlink("/proc/self/fd/" + std::to_string(handle), error);
+    return error ? fallback : found.string();
+}
+
+} // namespace
+
+SettingsPlace::SettingsPlace(const std::string& dataFolder, std::string_view fileName)
+    : dataPath(dataFolder), name(fileName) {
+    std::error_code ignored;
+    fs::create_directories(dataFolder, ignored);
+    dataHandle = openFolder(AT_FDCWD, dataFolder);
+    if (dataHandle < 0) {
+        error = lastError();
+        return;
+    }
+    folderHandle = ::fcntl(dataHandle, F_DUPFD_CLOEXEC, 0);
+    fs::path shown = dataFolder;
+    for (int links = 0;; ++links) {
+        const std::optional<std::string> target = linkAt(folderHandle, name, error);
+        if (error)
+            return;
+        if (!target)
+            break;
+        if (links == kMostLinks) {
+            error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+            return;
+        }
+        const fs::path next = *target;
+        name = next.filename();
+        // A link to a folder: no file can be written there.
+        if (name.empty() || name == "." || name == "..") {
+            error = std::make_error_code(std::errc::is_a_directory);
+            return;
+        }
+        const int nextFolder = openFolder(folderHandle, next.parent_path());
+        const std::error_code opened = nextFolder < 0 ? lastError() : std::error_code();
+        close(folderHandle);
+        folderHandle = nextFolder;
+        if (opened) {
+            error = opened;
+            return;
+        }
+        shown = next.is_absolute() ? next.parent_path() : shown / next.parent_path();
+    }
+    folderPath = isInDataFolder() ? dataFolder : pathOfHandle(folderHandle, shown.lexically_normal().string());
+}
+
+SettingsPlace::~SettingsPlace() {
+    for (const int handle : {dataHandle, folderHandle})
+        if (handle >= 0)
+            close(handle);
+}
+
+SettingsPlace::SettingsPlace(SettingsPlace&& other) noexcept
+    : dataPath(std::move(other.dataPath)), folderPath(std::move(other.folderPath)), name(std::move(other.name)),
+      error(other.error), dataHandle(std::exchange(other.dataHandle, -1)),
+      folderHandle(std::exchange(other.folderHandle, -1)) {}
+
+SettingsPlace& SettingsPlace::operator=(SettingsPlace&& other) noexcept {
+    std::swap(dataPath, other.dataPath);
+    std::swap(folderPath, other.folderPath);
+    std::swap(name, other.name);
+    std::swap(error, other.error);
+    std::swap(dataHandle, other.dataHandle);
+    std::swap(folderHandle, other.folderHandle);
+    return *this;
+}
+
+bool SettingsPlace::isInDataFolder() const {
+    return isSameFile(dataHandle, folderHandle);
+}
+
+std::string SettingsPlace::pathOf(std::string_view fileName) const {
+    return (fs::path(folderPath) / fileName).string();
+}
+
+std::optional<std::string> SettingsPlace::read(std::error_code& readError) const {
+    readError = error;
+    if (error)
+        return std::nullopt;
+    // Not blocking, since opening a pipe would wait for a writer.
+    const int handle = ::openat(folderHandle, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat status {};
+    if (handle < 0 || fstat(handle, &status) != 0) {
+        readError = lastError();
+    } else if (!S_ISREG(status.st_mode)) {
+        readError =
+            std::make_error_code(S_ISDIR(status.st_mode) ? std::errc::is_a_directory : std::errc::not_supported);
+    }
+    std::string bytes;
+    char buffer[1 << 16];
+    while (!readError) {
+        const ssize_t got = ::read(handle, buffer, sizeof buffer);
+        if (got > 0)
+            bytes.append(buffer, static_cast<std::size_t>(got));
+        else if (got == 0)
+            break;
+        else if (errno != EINTR)
+            readError = lastError();
+    }
+    if (handle >= 0)
+        close(handle);
+    return readError ? std::nullopt : std::optional(std::move(bytes));
+}
+
+bool isSameFile(int first, int second) {
+    struct stat one {};
+    struct stat other {};
+    return first >= 0 && second >= 0 && fstat(first, &one) == 0 && fstat(second, &other) == 0 &&
+           one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+} // namespace engine

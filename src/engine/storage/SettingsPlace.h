@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace engine {
+
+/// Where the settings file of a data folder is, found once: the folder that holds it, kept open, and its name there.
+/// Where a link stands at the file's name, they are those of the file that it points to, through every link on the
+/// way, even one that is not there yet. Whatever is read or written through a place goes there for as long as it
+/// lives, wherever the link, or the path of either folder, points by then: a file that was not read is never written,
+/// and the lock on the folder covers every write.
+class SettingsPlace {
+public:
+    /// Nowhere: what is written fails as into a folder that is not there.
+    SettingsPlace() = default;
+    /// Makes the data folder if need be.
+    SettingsPlace(const std::string& dataFolder, std::string_view fileName);
+    ~SettingsPlace();
+    SettingsPlace(const SettingsPlace&) = delete;
+    SettingsPlace& operator=(const SettingsPlace&) = delete;
+    SettingsPlace(SettingsPlace&& other) noexcept;
+    SettingsPlace& operator=(SettingsPlace&& other) noexcept;
+
+    /// Why the folder of the file could not be opened, as when the data folder cannot be made, a link points into a
+    /// folder that is not there, or links make a loop; empty if it could. Every write then fails with it.
+    const std::error_code& getError() const { return error; }
+
+    /// The data folder as it was given.
+    const std::string& getDataFolder() const { return dataPath; }
+    /// Handles of the data folder and of the folder of the file, for the calls that take a folder; -1 if not open.
+    int getDataHandle() const { return dataHandle; }
+    int getFolderHandle() const { return folderHandle; }
+    /// Whether the file is in the data folder itself.
+    bool isInDataFolder() const;
+    /// The folder of the file as the player would find it: the data folder as it was given, or else the other one
+    /// through every link on its way.
+    const std::string& getFolderPath() const { return folderPath; }
+
+    /// The file's name in its folder.
+    const std::string& getName() const { return name; }
+    /// Where a file of that name beside the settings file is, as the player would find it.
+    std::string pathOf(std::string_view fileName) const;
+
+    /// The whole file, or nothing if it is not there; `readError` tells why else. A link that stands at its name now
+    /// is not followed.
+    std::optional<std::string> read(std::error_code& readError) const;
+
+private:
+    std::string dataPath;
+    std::string folderPath;
+    std::string name;
+    std::error_code error;
+    int dataHandle = -1;
+    int folderHandle = -1;
+};
+
+/// Whether the two handles are of one file or folder.
+bool isSameFile(int first, int second);
+
+} // namespace engine
