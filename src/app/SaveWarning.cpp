@@ -86,7 +86,7 @@ void SaveWarning::tellReading() {
     if (reading.error)
         tell("CANNOT_READ_SAVE", "%reason", describeReadError(reading.error));
     else if (reading.damage.notKept)
-        tell("CANNOT_READ_SAVE", "%reason", describeFileError(reading.damage.notKept));
+        tell("DAMAGED_SAVE_NOT_KEPT", "%reason", describeFileError(reading.damage.notKept));
     else if (reading.damage)
         tell("DAMAGED_SAVE", "%copy", std::filesystem::path(reading.damage.keptAs).filename());
 }

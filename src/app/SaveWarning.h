@@ -10,9 +10,9 @@ namespace kavrin {
 
 /// Tells the player, once, that the game can't be saved, when the settings file can no longer be written. A write that
 /// succeeds later lifts it, so that the next failure is told again. A settings file that could not be read, and so is
-/// never written, is told once too, and so is one of which not all could be read, whose copy was kept. A notice about
-/// the file as it was read that shows over the first-run language screen shows again, once, when the player has chosen
-/// there, in the language chosen.
+/// never written, is told once too, and so is one of which not all could be read, with where its copy was kept or why
+/// none could be. A notice about the file as it was read that shows over the first-run language screen shows again,
+/// once, when the player has chosen there, in the language chosen.
 class SaveWarning {
 public:
     /// Looks at how the reading and the writing fare; called every frame.

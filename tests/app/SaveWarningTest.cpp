@@ -4,6 +4,7 @@
 #include "engine/storage/SettingsReader.h"
 #include "engine/storage/SettingsStore.h"
 #include "menus/GUILanguage.h"
+#include "support/FileSizeLimit.h"
 #include "support/Player.h"
 #include "support/UnreadableFile.h"
 
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 
 using namespace kavrin;
 
@@ -67,6 +69,14 @@ private:
     };
     std::map<std::string, Seen> texts;
 };
+
+/// Cuts the settings file off in a member that follows all the others: what was stored before reads, and the file is
+/// damaged.
+std::string cutOff(std::string json) {
+    json.resize(json.rfind('}'));
+    json.replace(json.find_last_not_of(" \n") + 1, std::string::npos, ",\n    \"zz\": 12");
+    return json;
+}
 
 TEST(SaveWarningTest, AFailedWriteIsToldOnceUntilAWriteSucceeds) {
     Player player;
@@ -177,10 +187,7 @@ TEST(SaveWarningTest, AFileNotAllReadIsToldOnceInThePlayersLanguageAndWhatWasRea
         store(keys::countPlayAllTime, 9);
     });
     settings().waitForDisk();
-    // Cut off in a member that follows all the others.
-    std::string damaged = player.getDataFolder().read("settings.json");
-    damaged.resize(damaged.rfind('}'));
-    damaged.replace(damaged.find_last_not_of(" \n") + 1, std::string::npos, ",\n    \"zz\": 12");
+    const std::string damaged = cutOff(player.getDataFolder().read("settings.json"));
     player.getDataFolder().write("settings.json", damaged);
     player.restart();
 
@@ -241,6 +248,42 @@ TEST(SaveWarningTest, ANoticeOverTheLanguageScreenShowsAgainOnceInTheLanguageCho
         player.wait(12);
         EXPECT_EQ(seen.count(english), 1) << what;
         EXPECT_EQ(seen.count(russian), 1) << what;
+    }
+}
+
+TEST(SaveWarningTest, ADamagedFileOfWhichNoCopyCanBeKeptIsToldSoInThePlayersLanguageAndWhatWasReadPlaysOn) {
+    const struct {
+        int language;
+        std::string told;
+    } cases[]{
+        {0, "Some or all of your saved progress\ncould not be read, and no copy\nof the file could be kept,\n"
+            "so nothing will be saved:\nFile too large"},
+        {2, "Не удалось прочитать сохранения\nполностью или частично, а копию\nфайла сделать не получилось,\n"
+            "поэтому игра не будет сохраняться:\nFile too large"},
+    };
+    for (const auto& [language, told] : cases) {
+        SCOPED_TRACE(language);
+        Player player;
+        player.restart([language] {
+            store(keys::language, language);
+            store(keys::showLanguage, true);
+            store(keys::countPlayAllTime, 9);
+        });
+        settings().waitForDisk();
+        const std::string damaged = cutOff(player.getDataFolder().read("settings.json"));
+        player.getDataFolder().write("settings.json", damaged);
+        std::optional<FileSizeLimit> limit(std::in_place);
+        player.restart([&limit] { limit.reset(); });
+
+        const Sightings seen(player, {told});
+        player.beforeFrame = [] { settings().flush(); };
+        player.wait(12);
+        EXPECT_EQ(seen.count(told), 1);
+        EXPECT_EQ(load(keys::language), language);
+        EXPECT_GE(load(keys::countPlayAllTime), 9);
+        settings().waitForDisk();
+        EXPECT_EQ(player.getDataFolder().list(), (std::map<std::string, std::optional<std::string>>{
+                                                     {"settings.json", damaged}}));
     }
 }
 
