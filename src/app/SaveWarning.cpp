@@ -17,6 +17,8 @@ namespace {
 
 constexpr float kToastTime = 5;
 
+namespace fs = std::filesystem;
+
 using Reasons = std::span<const std::pair<int, const char*>>;
 
 constexpr std::pair<int, const char*> kWriteReasons[]{
@@ -41,6 +43,17 @@ void tell(const char* key, std::string_view field, const std::string& value) {
     std::string text = localizedString(key);
     CStringUtils::replaceAll(text, field, value);
     Toast::makeToast(kToastTime, text);
+}
+
+/// Where the copy of a damaged file was kept: its name, if it lies in the data folder, or else its whole path.
+std::string placeOfCopy(const engine::SettingsStore& store) {
+    const fs::path copy = store.getDamage().keptAs;
+    std::error_code error;
+    if (fs::equivalent(copy.parent_path(), store.getFolder(), error))
+        return copy.filename();
+    // A link to the file may name it through other links, or from the folder that holds the link.
+    const fs::path whole = fs::weakly_canonical(copy, error);
+    return error ? copy : whole;
 }
 
 } // namespace
@@ -88,7 +101,7 @@ void SaveWarning::tellReading() {
     else if (reading.damage.notKept)
         tell("DAMAGED_SAVE_NOT_KEPT", "%reason", describeFileError(reading.damage.notKept));
     else if (reading.damage)
-        tell("DAMAGED_SAVE", "%copy", std::filesystem::path(reading.damage.keptAs).filename());
+        tell("DAMAGED_SAVE", "%copy", placeOfCopy(store));
 }
 
 } // namespace kavrin

@@ -1,8 +1,10 @@
 #include "app/SaveWarning.h"
 #include "core/Keys.h"
 #include "core/Localization.h"
+#include "engine/scene/Stage.h"
 #include "engine/storage/SettingsReader.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/text/Label.h"
 #include "menus/GUILanguage.h"
 #include "support/FileSizeLimit.h"
 #include "support/Player.h"
@@ -69,6 +71,26 @@ private:
     };
     std::map<std::string, Seen> texts;
 };
+
+/// The visible label that shows the text, with others or alone.
+const Label* findShowing(const std::string& text) {
+    std::function<const Label*(const Node&)> find = [&](const Node& node) -> const Label* {
+        if (!node.isVisible())
+            return nullptr;
+        if (const auto* label = dynamic_cast<const Label*>(&node); label && label->getText().find(text) != text.npos)
+            return label;
+        for (const auto& child : node.getChildren())
+            if (const Label* found = find(*child))
+                return found;
+        return nullptr;
+    };
+    return find(stage().getRoot());
+}
+
+bool isInView(const Label& label) {
+    const Rect view = Rect::of(viewSize());
+    return view.contains(label.toWorld({0, 0})) && view.contains(label.toWorld(label.getContentSize().at(1, 1)));
+}
 
 /// Cuts the settings file off in a member that follows all the others: what was stored before reads, and the file is
 /// damaged.
@@ -284,6 +306,42 @@ TEST(SaveWarningTest, ADamagedFileOfWhichNoCopyCanBeKeptIsToldSoInThePlayersLang
         settings().waitForDisk();
         EXPECT_EQ(player.getDataFolder().list(), (std::map<std::string, std::optional<std::string>>{
                                                      {"settings.json", damaged}}));
+    }
+}
+
+TEST(SaveWarningTest, ACopyKeptOutsideTheDataFolderIsToldByItsWholePath) {
+    const TempFolder elsewhere;
+    // Longer than a line of the toast.
+    const std::string far = elsewhere.getPath() + "/a-folder-with-a-rather-long-name/and-one-more-in-it/kavrin.json";
+    const struct {
+        std::string target;
+        std::string copy;
+    } cases[]{
+        {far, fs::canonical(elsewhere.getPath()).string() +
+                  "/a-folder-with-a-rather-long-name/and-one-more-in-it/kavrin.json.bad"},
+        // A link from the data folder into itself.
+        {"kavrin.json", "kavrin.json.bad"},
+    };
+    for (const auto& [target, copy] : cases) {
+        SCOPED_TRACE(target);
+        Player player;
+        settings().waitForDisk();
+        const TempFolder& data = player.getDataFolder();
+        const std::string damaged = cutOff(data.read("settings.json"));
+        const fs::path file = fs::path(data.getPath()) / target;
+        fs::remove(data.pathOf("settings.json"));
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << damaged;
+        fs::create_symlink(target, data.pathOf("settings.json"));
+        player.restart();
+
+        const std::string told =
+            "Some or all of your saved progress\ncould not be read. A copy of the file\nwas kept as " + copy;
+        const Sightings seen(player, {told});
+        ASSERT_TRUE(player.waitUntil([&] { return seen.showing(told); }, 1));
+        EXPECT_TRUE(isInView(*findShowing(told)));
+        std::ifstream kept(fs::path(data.getPath()) / copy);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), damaged);
     }
 }
 
