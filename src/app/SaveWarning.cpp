@@ -45,6 +45,18 @@ void tell(const char* key, std::string_view field, const std::string& value) {
     Toast::makeToast(kToastTime, text);
 }
 
+/// Whether a notice is due: when what it tells of has changed, or again once the player has left the first run's
+/// language screen, over which it was told, so that it is read in the language chosen there. Either way, only while it
+/// holds.
+bool isDue(bool changed, bool holds, bool choosing, bool& retell) {
+    const bool due = changed || (retell && !choosing);
+    if (due)
+        retell = false;
+    // Over that screen the notice may be in a language that the player does not read, and it fades while they choose.
+    retell = retell || (holds && choosing);
+    return due && holds;
+}
+
 /// Where the copy of a damaged file was kept: its name, if it lies in the data folder, or else its whole path.
 std::string placeOfCopy(const engine::SettingsStore& store) {
     const fs::path copy = store.getDamage().keptAs;
@@ -67,41 +79,36 @@ std::string describeReadError(const std::error_code& error) {
 }
 
 void SaveWarning::update() {
-    tellReading();
-
-    const engine::SettingsStore::WriteHealth health = engine::settings().getWriteHealth();
-    // A run of failures that ended between two frames lost nothing.
-    if (!health.error || health.failures == told)
-        return;
-    told = health.failures;
-    tell("CANNOT_SAVE", "%reason", describeFileError(health.error));
+    const bool choosing = visibleGui<GUILanguage>() != nullptr;
+    tellReading(choosing);
+    tellWriting(choosing);
 }
 
-void SaveWarning::tellReading() {
+void SaveWarning::tellReading(bool choosing) {
     const engine::SettingsStore& store = engine::settings();
     const Reading reading{store.getReadError(), store.getDamage()};
-    const bool choosing = visibleGui<GUILanguage>() != nullptr;
-    bool now = false;
-    if (reading != toldReading) {
-        toldReading = reading;
-        tellAfterChoice = false;
-        now = true;
-    } else if (tellAfterChoice && !choosing) {
-        tellAfterChoice = false;
-        now = true;
-    }
-    // Over the first run's language screen the notice may be in a language that the player does not read, and it fades
-    // while they choose.
-    tellAfterChoice = tellAfterChoice || ((reading.error || reading.damage) && choosing);
-    if (!now)
+    const bool changed = reading != toldReading;
+    toldReading = reading;
+    if (!isDue(changed, reading.error || reading.damage, choosing, retellReading))
         return;
 
     if (reading.error)
         tell("CANNOT_READ_SAVE", "%reason", describeReadError(reading.error));
     else if (reading.damage.notKept)
         tell("DAMAGED_SAVE_NOT_KEPT", "%reason", describeFileError(reading.damage.notKept));
-    else if (reading.damage)
+    else
         tell("DAMAGED_SAVE", "%copy", placeOfCopy(store));
+}
+
+void SaveWarning::tellWriting(bool choosing) {
+    const engine::SettingsStore::WriteHealth health = engine::settings().getWriteHealth();
+    // A run of failures that ended between two frames lost nothing.
+    const bool changed = health.error && health.failures != told;
+    if (changed)
+        told = health.failures;
+    // A write that has succeeded since the notice makes it untrue.
+    if (isDue(changed, static_cast<bool>(health.error), choosing, retellWriting))
+        tell("CANNOT_SAVE", "%reason", describeFileError(health.error));
 }
 
 } // namespace kavrin

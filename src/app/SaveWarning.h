@@ -11,8 +11,8 @@ namespace kavrin {
 /// Tells the player, once, that the game can't be saved, when the settings file can no longer be written. A write that
 /// succeeds later lifts it, so that the next failure is told again. A settings file that could not be read, and so is
 /// never written, is told once too, and so is one of which not all could be read, with where its copy was kept or why
-/// none could be. A notice about the file as it was read that shows over the first-run language screen shows again,
-/// once, when the player has chosen there, in the language chosen.
+/// none could be. A notice that shows over the first-run language screen shows again, once, when the player has
+/// chosen there, in the language chosen, if it still holds.
 class SaveWarning {
 public:
     /// Looks at how the reading and the writing fare; called every frame.
@@ -27,13 +27,16 @@ private:
         bool operator==(const Reading&) const = default;
     };
 
-    void tellReading();
+    void tellReading(bool choosing);
+    void tellWriting(bool choosing);
 
     Reading toldReading;
     /// The reading was told while the language was being chosen.
-    bool tellAfterChoice = false;
+    bool retellReading = false;
     /// The run of failed writes told last.
     std::uint64_t told = 0;
+    /// It was told while the language was being chosen.
+    bool retellWriting = false;
 };
 
 /// Why the data folder or a file in it could not be written: a common cause in the player's language, and any other in

@@ -12,6 +12,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -46,28 +47,38 @@ private:
     std::string folder;
 };
 
-/// Counts how often each text watched comes into view.
+/// Counts how often each text watched comes into view whole, alone in a label or with others, and how long it stays.
 class Sightings {
 public:
     Sightings(Player& player, std::vector<std::string> watched) {
         for (std::string& text : watched)
             texts.try_emplace(std::move(text));
         player.afterFrame = [this, &player] {
+            const std::vector<std::string> shown = player.getTexts();
             for (auto& [text, seen] : texts) {
-                const bool now = player.showsText(text);
+                const bool now = std::ranges::any_of(
+                    shown, [&text](const std::string& label) { return label.find(text) != std::string::npos; });
                 seen.count += now && !seen.showing;
                 seen.showing = now;
+                seen.frames = now ? seen.frames + 1 : 0;
+                seen.mostFrames = std::max(seen.mostFrames, seen.frames);
             }
         };
     }
 
     int count(const std::string& text) const { return texts.at(text).count; }
     bool showing(const std::string& text) const { return texts.at(text).showing; }
+    /// The longest it stayed in view at a time.
+    float longest(const std::string& text) const {
+        return static_cast<float>(texts.at(text).mostFrames) * Player::kFrameTime;
+    }
 
 private:
     struct Seen {
         int count = 0;
         bool showing = false;
+        int frames = 0;
+        int mostFrames = 0;
     };
     std::map<std::string, Seen> texts;
 };
@@ -232,11 +243,19 @@ TEST(SaveWarningTest, AFileNotAllReadIsToldOnceInThePlayersLanguageAndWhatWasRea
     EXPECT_EQ(seen.count(told), 1);
 }
 
-TEST(SaveWarningTest, ANoticeOverTheLanguageScreenShowsAgainOnceInTheLanguageChosen) {
+TEST(SaveWarningTest, ANoticeOverTheLanguageScreenShowsAgainOnceInTheLanguageChosenIfItStillHolds) {
+    std::optional<FileSizeLimit> limit;
+    const auto failWrites = [&limit](Player& /*player*/) {
+        limit.emplace();
+        settings().setInt("probe", 1);
+        settings().flush();
+    };
     const struct {
         const char* what;
         std::function<void(Player&)> damage;
         std::string english, russian;
+        /// A save succeeds before the choice.
+        bool saved = false;
     } cases[]{
         {"a file that may not be read",
          [](Player& player) {
@@ -252,24 +271,38 @@ TEST(SaveWarningTest, ANoticeOverTheLanguageScreenShowsAgainOnceInTheLanguageCho
          },
          "Some or all of your saved progress\ncould not be read. A copy of the file\nwas kept as settings.json.bad",
          "Не удалось прочитать сохранения\nполностью или частично.\nКопия файла сохранена как\nsettings.json.bad"},
+        // Such as a data folder that the player may not write.
+        {"a save that fails", failWrites, "The game can't be saved:\nFile too large",
+         "Не удаётся сохранить игру:\nFile too large"},
+        // Then nothing of it is told again.
+        {"a save that fails, and then one that succeeds", failWrites, "The game can't be saved:\nFile too large",
+         "Не удаётся сохранить игру", true},
     };
-    for (const auto& [what, damage, english, russian] : cases) {
+    for (const auto& [what, damage, english, russian, saved] : cases) {
+        SCOPED_TRACE(what);
         Player player;
         settings().waitForDisk();
         damage(player);
-        ASSERT_TRUE(player.isOnTop<GUILanguage>()) << what;
+        ASSERT_TRUE(player.isOnTop<GUILanguage>());
         const Sightings seen(player, {english, russian});
         player.wait(3);
-        EXPECT_EQ(seen.count(english), 1) << what;
+        EXPECT_EQ(seen.count(english), 1);
 
         // A flag only tries a language; the choice is made with OK.
         player.tapButton(GUILanguage::kFirstFlagId + 2);
         player.wait(1);
-        EXPECT_EQ(seen.count(russian), 0) << what;
+        EXPECT_EQ(seen.count(russian), 0);
+        if (saved) {
+            limit.reset();
+            settings().setInt("probe", 2);
+            settings().flush();
+            ASSERT_TRUE(settings().waitForDisk());
+        }
         player.tapButton(GUILanguage::kOkId);
         player.wait(12);
-        EXPECT_EQ(seen.count(english), 1) << what;
-        EXPECT_EQ(seen.count(russian), 1) << what;
+        EXPECT_EQ(seen.count(english), 1);
+        EXPECT_EQ(seen.count(russian), saved ? 0 : 1);
+        limit.reset();
     }
 }
 
