@@ -6,6 +6,7 @@
 #include "ui/GUIManager.h"
 #include "ui/Toast.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <span>
@@ -15,7 +16,9 @@ namespace kavrin {
 
 namespace {
 
+/// For each notice in the toast.
 constexpr float kToastTime = 5;
+constexpr std::string_view kBetweenNotices = "\n\n";
 
 namespace fs = std::filesystem;
 
@@ -39,10 +42,10 @@ std::string describe(const std::error_code& error, Reasons reasons) {
     return error.message();
 }
 
-void tell(const char* key, std::string_view field, const std::string& value) {
+std::string phrase(const char* key, std::string_view field, const std::string& value) {
     std::string text = localizedString(key);
     CStringUtils::replaceAll(text, field, value);
-    Toast::makeToast(kToastTime, text);
+    return text;
 }
 
 /// Whether a notice is due: when what it tells of has changed, or again once the player has left the first run's
@@ -80,35 +83,58 @@ std::string describeReadError(const std::error_code& error) {
 
 void SaveWarning::update() {
     const bool choosing = visibleGui<GUILanguage>() != nullptr;
-    tellReading(choosing);
-    tellWriting(choosing);
+    std::string reading = lookAtReading(choosing);
+    std::string writing = lookAtWriting(choosing);
+    if (reading.empty() && writing.empty())
+        return;
+    if (!Toast::shows(shownText))
+        shown.clear();
+    addNotice(Subject::Reading, std::move(reading));
+    addNotice(Subject::Writing, std::move(writing));
+
+    shownText.clear();
+    for (const Notice& notice : shown) {
+        if (!shownText.empty())
+            shownText += kBetweenNotices;
+        shownText += notice.text;
+    }
+    Toast::makeToast(kToastTime * static_cast<float>(shown.size()), shownText);
 }
 
-void SaveWarning::tellReading(bool choosing) {
+void SaveWarning::addNotice(Subject subject, std::string text) {
+    if (text.empty())
+        return;
+    const auto same = std::ranges::find(shown, subject, &Notice::subject);
+    if (same != shown.end())
+        same->text = std::move(text);
+    else
+        shown.push_back({subject, std::move(text)});
+}
+
+std::string SaveWarning::lookAtReading(bool choosing) {
     const engine::SettingsStore& store = engine::settings();
     const Reading reading{store.getReadError(), store.getDamage()};
     const bool changed = reading != toldReading;
     toldReading = reading;
     if (!isDue(changed, reading.error || reading.damage, choosing, retellReading))
-        return;
-
+        return {};
     if (reading.error)
-        tell("CANNOT_READ_SAVE", "%reason", describeReadError(reading.error));
-    else if (reading.damage.notKept)
-        tell("DAMAGED_SAVE_NOT_KEPT", "%reason", describeFileError(reading.damage.notKept));
-    else
-        tell("DAMAGED_SAVE", "%copy", placeOfCopy(store));
+        return phrase("CANNOT_READ_SAVE", "%reason", describeReadError(reading.error));
+    if (reading.damage.notKept)
+        return phrase("DAMAGED_SAVE_NOT_KEPT", "%reason", describeFileError(reading.damage.notKept));
+    return phrase("DAMAGED_SAVE", "%copy", placeOfCopy(store));
 }
 
-void SaveWarning::tellWriting(bool choosing) {
+std::string SaveWarning::lookAtWriting(bool choosing) {
     const engine::SettingsStore::WriteHealth health = engine::settings().getWriteHealth();
     // A run of failures that ended between two frames lost nothing.
     const bool changed = health.error && health.failures != told;
     if (changed)
         told = health.failures;
     // A write that has succeeded since the notice makes it untrue.
-    if (isDue(changed, static_cast<bool>(health.error), choosing, retellWriting))
-        tell("CANNOT_SAVE", "%reason", describeFileError(health.error));
+    if (!isDue(changed, static_cast<bool>(health.error), choosing, retellWriting))
+        return {};
+    return phrase("CANNOT_SAVE", "%reason", describeFileError(health.error));
 }
 
 } // namespace kavrin

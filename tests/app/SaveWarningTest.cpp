@@ -306,6 +306,57 @@ TEST(SaveWarningTest, ANoticeOverTheLanguageScreenShowsAgainOnceInTheLanguageCho
     }
 }
 
+TEST(SaveWarningTest, NoticesMadeWhileOneShowsAreAllReadInFullTheEarliestFirst) {
+    const std::string kept =
+        "Some or all of your saved progress\ncould not be read. A copy of the file\nwas kept as settings.json.bad";
+    const std::string notKept = "Some or all of your saved progress\ncould not be read, and no copy\nof the file "
+                                "could be kept,\nso nothing will be saved:\nFile too large";
+    const std::string failed = "The game can't be saved:\nFile too large";
+    std::optional<FileSizeLimit> limit;
+    const struct {
+        const char* what;
+        std::function<void(Player&)> make;
+        std::string first, second;
+    } cases[]{
+        {"a damaged file whose copy was kept, on a disk where the first save fails",
+         [&limit](Player& player) {
+             player.getDataFolder().write("settings.json", cutOff(player.getDataFolder().read("settings.json")));
+             player.restart([&limit] { limit.emplace(); });
+         },
+         kept, failed},
+        {"a failed save, and then a damaged file read where no copy can be kept",
+         [&limit](Player& player) {
+             const TempFolder& data = player.getDataFolder();
+             data.write("elsewhere/settings.json", cutOff(data.read("settings.json")));
+             limit.emplace();
+             settings().setInt("probe", 1);
+             settings().flush();
+             player.wait(1);
+             settings().open(data.pathOf("elsewhere"));
+         },
+         failed, notKept},
+    };
+    for (const auto& [what, make, first, second] : cases) {
+        SCOPED_TRACE(what);
+        Player player;
+        settings().waitForDisk();
+        const Sightings seen(player, {first, second});
+        make(player);
+        ASSERT_TRUE(player.waitUntil([&] { return seen.showing(first) && seen.showing(second); }, 3));
+        const Label& shown = *findShowing(second);
+        EXPECT_LT(shown.getText().find(first), shown.getText().find(second));
+        EXPECT_TRUE(isInView(shown));
+
+        player.wait(12);
+        EXPECT_EQ(seen.count(first), 1);
+        EXPECT_EQ(seen.count(second), 1);
+        // Each is there for longer than it would be alone.
+        EXPECT_GT(seen.longest(first), 6);
+        EXPECT_GT(seen.longest(second), 6);
+        limit.reset();
+    }
+}
+
 TEST(SaveWarningTest, ADamagedFileOfWhichNoCopyCanBeKeptIsToldSoInThePlayersLanguageAndWhatWasReadPlaysOn) {
     const struct {
         int language;
