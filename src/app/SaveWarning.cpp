@@ -18,6 +18,9 @@ namespace {
 
 /// For each notice in the toast.
 constexpr float kToastTime = 5;
+/// How long a failed save told over the first run's language screen waits, once the player has chosen there, before it
+/// is told again: the choice is saved, and a save that succeeds makes the notice untrue.
+constexpr float kChoiceSaveTime = 1;
 constexpr std::string_view kBetweenNotices = "\n\n";
 
 namespace fs = std::filesystem;
@@ -81,10 +84,10 @@ std::string describeReadError(const std::error_code& error) {
     return describe(error, kReadReasons);
 }
 
-void SaveWarning::update() {
+void SaveWarning::update(float dt) {
     const bool choosing = visibleGui<GUILanguage>() != nullptr;
     std::string reading = lookAtReading(choosing);
-    std::string writing = lookAtWriting(choosing);
+    std::string writing = lookAtWriting(choosing, dt);
     if (reading.empty() && writing.empty())
         return;
     if (!Toast::shows(shownText))
@@ -125,16 +128,23 @@ std::string SaveWarning::lookAtReading(bool choosing) {
     return phrase("DAMAGED_SAVE", "%copy", placeOfCopy(store));
 }
 
-std::string SaveWarning::lookAtWriting(bool choosing) {
+std::string SaveWarning::lookAtWriting(bool choosing, float dt) {
     const engine::SettingsStore::WriteHealth health = engine::settings().getWriteHealth();
     // A run of failures that ended between two frames lost nothing.
-    const bool changed = health.error && health.failures != told;
-    if (changed)
+    bool due = health.error && health.failures != told;
+    if (due)
         told = health.failures;
     // A write that has succeeded since the notice makes it untrue.
-    if (!isDue(changed, static_cast<bool>(health.error), choosing, retellWriting))
-        return {};
-    return phrase("CANNOT_SAVE", "%reason", describeFileError(health.error));
+    if (due || !health.error) {
+        retellWritingIn.reset();
+    } else if (retellWritingIn && !choosing && (*retellWritingIn -= dt) <= 0) {
+        retellWritingIn.reset();
+        due = true;
+    }
+    // Told again as the reading is, once the choice is saved.
+    if (health.error && choosing)
+        retellWritingIn = kChoiceSaveTime;
+    return due ? phrase("CANNOT_SAVE", "%reason", describeFileError(health.error)) : std::string();
 }
 
 } // namespace kavrin

@@ -8,6 +8,7 @@
 #include "menus/GUILanguage.h"
 #include "support/FileSizeLimit.h"
 #include "support/Player.h"
+#include "support/SlowDisk.h"
 #include "support/UnreadableFile.h"
 
 #include <gmock/gmock.h>
@@ -249,13 +250,15 @@ TEST(SaveWarningTest, ANoticeOverTheLanguageScreenShowsAgainOnceInTheLanguageCho
         limit.emplace();
         settings().setInt("probe", 1);
         settings().flush();
+        settings().waitForDisk();
     };
+    /// How the saves fare until the choice: a write that fails is tried again with the choice's own.
+    enum class Saves { Fail, SucceedBefore, SucceedWithTheChoice };
     const struct {
         const char* what;
         std::function<void(Player&)> damage;
         std::string english, russian;
-        /// A save succeeds before the choice.
-        bool saved = false;
+        Saves saves = Saves::Fail;
     } cases[]{
         {"a file that may not be read",
          [](Player& player) {
@@ -276,9 +279,11 @@ TEST(SaveWarningTest, ANoticeOverTheLanguageScreenShowsAgainOnceInTheLanguageCho
          "Не удаётся сохранить игру:\nFile too large"},
         // Then nothing of it is told again.
         {"a save that fails, and then one that succeeds", failWrites, "The game can't be saved:\nFile too large",
-         "Не удаётся сохранить игру", true},
+         "Не удаётся сохранить игру", Saves::SucceedBefore},
+        {"a save that fails, and then the choice's", failWrites, "The game can't be saved:\nFile too large",
+         "Не удаётся сохранить игру", Saves::SucceedWithTheChoice},
     };
-    for (const auto& [what, damage, english, russian, saved] : cases) {
+    for (const auto& [what, damage, english, russian, saves] : cases) {
         SCOPED_TRACE(what);
         Player player;
         settings().waitForDisk();
@@ -292,16 +297,21 @@ TEST(SaveWarningTest, ANoticeOverTheLanguageScreenShowsAgainOnceInTheLanguageCho
         player.tapButton(GUILanguage::kFirstFlagId + 2);
         player.wait(1);
         EXPECT_EQ(seen.count(russian), 0);
-        if (saved) {
+        if (saves != Saves::Fail)
             limit.reset();
+        if (saves == Saves::SucceedBefore) {
             settings().setInt("probe", 2);
             settings().flush();
             ASSERT_TRUE(settings().waitForDisk());
         }
+        // So that the choice's save is still under way when the screen has gone.
+        settings().setDisk(slowDisk());
         player.tapButton(GUILanguage::kOkId);
+        const bool saved = settings().waitForDisk();
+        EXPECT_TRUE(saved || saves != Saves::SucceedWithTheChoice);
         player.wait(12);
         EXPECT_EQ(seen.count(english), 1);
-        EXPECT_EQ(seen.count(russian), saved ? 0 : 1);
+        EXPECT_EQ(seen.count(russian), saves == Saves::Fail ? 1 : 0);
         limit.reset();
     }
 }
@@ -322,6 +332,18 @@ TEST(SaveWarningTest, NoticesMadeWhileOneShowsAreAllReadInFullTheEarliestFirst) 
          [&limit](Player& player) {
              player.getDataFolder().write("settings.json", cutOff(player.getDataFolder().read("settings.json")));
              player.restart([&limit] { limit.emplace(); });
+             settings().waitForDisk();
+         },
+         kept, failed},
+        {"a damaged file whose copy was kept, and a save that fails while it is told",
+         [&limit](Player& player) {
+             player.getDataFolder().write("settings.json", cutOff(player.getDataFolder().read("settings.json")));
+             player.restart();
+             player.wait(1);
+             limit.emplace();
+             settings().setInt("probe", 1);
+             settings().flush();
+             settings().waitForDisk();
          },
          kept, failed},
         {"a failed save, and then a damaged file read where no copy can be kept",
@@ -331,6 +353,7 @@ TEST(SaveWarningTest, NoticesMadeWhileOneShowsAreAllReadInFullTheEarliestFirst) 
              limit.emplace();
              settings().setInt("probe", 1);
              settings().flush();
+             settings().waitForDisk();
              player.wait(1);
              settings().open(data.pathOf("elsewhere"));
          },
@@ -388,8 +411,8 @@ TEST(SaveWarningTest, ADamagedFileOfWhichNoCopyCanBeKeptIsToldSoInThePlayersLang
         EXPECT_EQ(load(keys::language), language);
         EXPECT_GE(load(keys::countPlayAllTime), 9);
         settings().waitForDisk();
-        EXPECT_EQ(player.getDataFolder().list(), (std::map<std::string, std::optional<std::string>>{
-                                                     {"settings.json", damaged}}));
+        EXPECT_EQ(player.getDataFolder().list(),
+                  (std::map<std::string, std::optional<std::string>>{{"settings.json", damaged}}));
     }
 }
 
