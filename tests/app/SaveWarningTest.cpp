@@ -419,36 +419,28 @@ TEST(SaveWarningTest, ADamagedFileOfWhichNoCopyCanBeKeptIsToldSoInThePlayersLang
 TEST(SaveWarningTest, ACopyKeptOutsideTheDataFolderIsToldByItsWholePath) {
     const TempFolder elsewhere;
     // Longer than a line of the toast.
-    const std::string far = elsewhere.getPath() + "/a-folder-with-a-rather-long-name/and-one-more-in-it/kavrin.json";
-    const struct {
-        std::string target;
-        std::string copy;
-    } cases[]{
-        {far, fs::canonical(elsewhere.getPath()).string() +
-                  "/a-folder-with-a-rather-long-name/and-one-more-in-it/kavrin.json.bad"},
-        // A link from the data folder into itself.
-        {"kavrin.json", "kavrin.json.bad"},
-    };
-    for (const auto& [target, copy] : cases) {
-        SCOPED_TRACE(target);
+    const std::string far = "a-folder-with-a-rather-long-name/and-one-more-in-it/kavrin.json";
+    for (const bool outside : {true, false}) {
+        SCOPED_TRACE(outside ? "a link out of the data folder" : "a link from the data folder into itself");
         Player player;
         settings().waitForDisk();
         const TempFolder& data = player.getDataFolder();
+        const TempFolder& holder = outside ? elsewhere : data;
+        const std::string name = outside ? far : "kavrin.json";
         const std::string damaged = cutOff(data.read("settings.json"));
-        const fs::path file = fs::path(data.getPath()) / target;
+        const std::string target = holder.write(name, damaged);
         fs::remove(data.pathOf("settings.json"));
-        fs::create_directories(file.parent_path());
-        std::ofstream(file) << damaged;
-        fs::create_symlink(target, data.pathOf("settings.json"));
+        fs::create_symlink(outside ? target : name, data.pathOf("settings.json"));
         player.restart();
 
+        const std::string copy =
+            outside ? fs::canonical(elsewhere.getPath()).string() + "/" + far + ".bad" : "kavrin.json.bad";
         const std::string told =
             "Some or all of your saved progress\ncould not be read. A copy of the file\nwas kept as " + copy;
         const Sightings seen(player, {told});
         ASSERT_TRUE(player.waitUntil([&] { return seen.showing(told); }, 1));
         EXPECT_TRUE(isInView(*findShowing(told)));
-        std::ifstream kept(fs::path(data.getPath()) / copy);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), damaged);
+        EXPECT_EQ(holder.read(name + ".bad"), damaged);
     }
 }
 
