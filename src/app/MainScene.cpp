@@ -16,7 +16,7 @@ void MainScene::run() {
 
 void MainScene::onFrame(float dt) {
     game->update(dt);
-    saveWarning.update();
+    saveWarning.update(dt);
 }
 
 } // namespace kavrin

@@ -6,6 +6,7 @@
 #include "ui/GUIManager.h"
 #include "ui/Toast.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <span>
@@ -15,7 +16,14 @@ namespace kavrin {
 
 namespace {
 
+/// For each notice in the toast.
 constexpr float kToastTime = 5;
+/// How long a failed save told over the first run's language screen waits, once the player has chosen there, before it
+/// is told again: the choice is saved, and a save that succeeds makes the notice untrue.
+constexpr float kChoiceSaveTime = 1;
+constexpr std::string_view kBetweenNotices = "\n\n";
+
+namespace fs = std::filesystem;
 
 using Reasons = std::span<const std::pair<int, const char*>>;
 
@@ -37,10 +45,33 @@ std::string describe(const std::error_code& error, Reasons reasons) {
     return error.message();
 }
 
-void tell(const char* key, std::string_view field, const std::string& value) {
+std::string phrase(const char* key, std::string_view field, const std::string& value) {
     std::string text = localizedString(key);
     CStringUtils::replaceAll(text, field, value);
-    Toast::makeToast(kToastTime, text);
+    return text;
+}
+
+/// Whether a notice is due: when what it tells of has changed, or again once the player has left the first run's
+/// language screen, over which it was told, so that it is read in the language chosen there. Either way, only while it
+/// holds.
+bool isDue(bool changed, bool holds, bool choosing, bool& retell) {
+    const bool due = changed || (retell && !choosing);
+    if (due)
+        retell = false;
+    // Over that screen the notice may be in a language that the player does not read, and it fades while they choose.
+    retell = retell || (holds && choosing);
+    return due && holds;
+}
+
+/// Where the copy of a damaged file was kept: its name, if it lies in the data folder, or else its whole path.
+std::string placeOfCopy(const engine::SettingsStore& store) {
+    const fs::path copy = store.getDamage().keptAs;
+    std::error_code error;
+    if (fs::equivalent(copy.parent_path(), store.getFolder(), error))
+        return copy.filename();
+    // A link to the file may name it through other links, or from the folder that holds the link.
+    const fs::path whole = fs::weakly_canonical(copy, error);
+    return error ? copy : whole;
 }
 
 } // namespace
@@ -53,42 +84,67 @@ std::string describeReadError(const std::error_code& error) {
     return describe(error, kReadReasons);
 }
 
-void SaveWarning::update() {
-    tellReading();
-
-    const engine::SettingsStore::WriteHealth health = engine::settings().getWriteHealth();
-    // A run of failures that ended between two frames lost nothing.
-    if (!health.error || health.failures == told)
+void SaveWarning::update(float dt) {
+    const bool choosing = visibleGui<GUILanguage>() != nullptr;
+    std::string reading = lookAtReading(choosing);
+    std::string writing = lookAtWriting(choosing, dt);
+    if (reading.empty() && writing.empty())
         return;
-    told = health.failures;
-    tell("CANNOT_SAVE", "%reason", describeFileError(health.error));
+    if (!Toast::shows(shownText))
+        shown.clear();
+    addNotice(Subject::Reading, std::move(reading));
+    addNotice(Subject::Writing, std::move(writing));
+
+    shownText.clear();
+    for (const Notice& notice : shown) {
+        if (!shownText.empty())
+            shownText += kBetweenNotices;
+        shownText += notice.text;
+    }
+    Toast::makeToast(kToastTime * static_cast<float>(shown.size()), shownText);
 }
 
-void SaveWarning::tellReading() {
+void SaveWarning::addNotice(Subject subject, std::string text) {
+    if (text.empty())
+        return;
+    const auto same = std::ranges::find(shown, subject, &Notice::subject);
+    if (same != shown.end())
+        same->text = std::move(text);
+    else
+        shown.push_back({subject, std::move(text)});
+}
+
+std::string SaveWarning::lookAtReading(bool choosing) {
     const engine::SettingsStore& store = engine::settings();
     const Reading reading{store.getReadError(), store.getDamage()};
-    const bool choosing = visibleGui<GUILanguage>() != nullptr;
-    bool now = false;
-    if (reading != toldReading) {
-        toldReading = reading;
-        tellAfterChoice = false;
-        now = true;
-    } else if (tellAfterChoice && !choosing) {
-        tellAfterChoice = false;
-        now = true;
-    }
-    // Over the first run's language screen the notice may be in a language that the player does not read, and it fades
-    // while they choose.
-    tellAfterChoice = tellAfterChoice || ((reading.error || reading.damage) && choosing);
-    if (!now)
-        return;
-
+    const bool changed = reading != toldReading;
+    toldReading = reading;
+    if (!isDue(changed, reading.error || reading.damage, choosing, retellReading))
+        return {};
     if (reading.error)
-        tell("CANNOT_READ_SAVE", "%reason", describeReadError(reading.error));
-    else if (reading.damage.notKept)
-        tell("CANNOT_READ_SAVE", "%reason", describeFileError(reading.damage.notKept));
-    else if (reading.damage)
-        tell("DAMAGED_SAVE", "%copy", std::filesystem::path(reading.damage.keptAs).filename());
+        return phrase("CANNOT_READ_SAVE", "%reason", describeReadError(reading.error));
+    if (reading.damage.notKept)
+        return phrase("DAMAGED_SAVE_NOT_KEPT", "%reason", describeFileError(reading.damage.notKept));
+    return phrase("DAMAGED_SAVE", "%copy", placeOfCopy(store));
+}
+
+std::string SaveWarning::lookAtWriting(bool choosing, float dt) {
+    const engine::SettingsStore::WriteHealth health = engine::settings().getWriteHealth();
+    // A run of failures that ended between two frames lost nothing.
+    bool due = health.error && health.failures != told;
+    if (due)
+        told = health.failures;
+    // A write that has succeeded since the notice makes it untrue.
+    if (due || !health.error) {
+        retellWritingIn.reset();
+    } else if (retellWritingIn && !choosing && (*retellWritingIn -= dt) <= 0) {
+        retellWritingIn.reset();
+        due = true;
+    }
+    // Told again as the reading is, once the choice is saved.
+    if (health.error && choosing)
+        retellWritingIn = kChoiceSaveTime;
+    return due ? phrase("CANNOT_SAVE", "%reason", describeFileError(health.error)) : std::string();
 }
 
 } // namespace kavrin

@@ -3,20 +3,25 @@
 #include "engine/storage/SettingsStore.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace kavrin {
 
 /// Tells the player, once, that the game can't be saved, when the settings file can no longer be written. A write that
 /// succeeds later lifts it, so that the next failure is told again. A settings file that could not be read, and so is
-/// never written, is told once too, and so is one of which not all could be read, whose copy was kept. A notice about
-/// the file as it was read that shows over the first-run language screen shows again, once, when the player has chosen
-/// there, in the language chosen.
+/// never written, is told once too, and so is one of which not all could be read, with where its copy was kept or why
+/// none could be. A notice that shows over the first-run language screen shows again, once, when the player has chosen
+/// there, in the language chosen, if it still holds.
+///
+/// Its notices share one toast: one made while another still shows joins it, below it, and the toast stays up long
+/// enough to read them all.
 class SaveWarning {
 public:
-    /// Looks at how the reading and the writing fare; called every frame.
-    void update();
+    /// Looks at how the reading and the writing fare; called every frame, `dt` seconds after the one before.
+    void update(float dt);
 
 private:
     /// What the store found when it read the file.
@@ -27,13 +32,29 @@ private:
         bool operator==(const Reading&) const = default;
     };
 
-    void tellReading();
+    /// What a notice tells of. A newer notice of the same takes the place of the one showing.
+    enum class Subject { Reading, Writing };
+    struct Notice {
+        Subject subject;
+        std::string text;
+    };
+
+    /// The notice about the file as it was read, when one is due.
+    std::string lookAtReading(bool choosing);
+    /// The notice about a failed write, when one is due.
+    std::string lookAtWriting(bool choosing, float dt);
+    void addNotice(Subject subject, std::string text);
 
     Reading toldReading;
     /// The reading was told while the language was being chosen.
-    bool tellAfterChoice = false;
+    bool retellReading = false;
     /// The run of failed writes told last.
     std::uint64_t told = 0;
+    /// It was told while the language was being chosen, and is told again in so many seconds if the writes still fail.
+    std::optional<float> retellWritingIn;
+    /// The notices in the toast while it shows them, the earliest first, and what it shows.
+    std::vector<Notice> shown;
+    std::string shownText;
 };
 
 /// Why the data folder or a file in it could not be written: a common cause in the player's language, and any other in

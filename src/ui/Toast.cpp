@@ -19,13 +19,17 @@ constexpr float kLaterExtraHeight = 12;
 /// The screens keep their buttons and boards clear of the strip along the foot of the view.
 constexpr float kFootShare = 0.02f;
 
+Ref<Toast> findToast() {
+    return std::static_pointer_cast<Toast>(layerMgr->getLayerByIndex(LayerMgr::kToast)->getChildByTag(kToastTag));
+}
+
 } // namespace
 
 void Toast::makeToast(float duration, std::string_view text) {
     if (Hush::isOn())
         return;
     GameLayer& layer = *layerMgr->getLayerByIndex(LayerMgr::kToast);
-    auto toast = std::static_pointer_cast<Toast>(layer.getChildByTag(kToastTag));
+    auto toast = findToast();
     if (toast)
         toast->setMsg(text);
     else
@@ -35,6 +39,11 @@ void Toast::makeToast(float duration, std::string_view text) {
     toast->setOpacity(0);
     toast->stopAllActions();
     toast->runAction(sequence(show(), fadeIn(kFadeTime), delay(duration), fadeOut(kFadeTime), hide()));
+}
+
+bool Toast::shows(std::string_view text) {
+    const Ref<Toast> toast = findToast();
+    return toast && toast->isVisible() && toast->label->getText() == text;
 }
 
 Toast::Toast(std::string_view text)

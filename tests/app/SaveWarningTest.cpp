@@ -1,17 +1,23 @@
 #include "app/SaveWarning.h"
 #include "core/Keys.h"
 #include "core/Localization.h"
+#include "engine/scene/Stage.h"
 #include "engine/storage/SettingsReader.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/text/Label.h"
 #include "menus/GUILanguage.h"
+#include "support/FileSizeLimit.h"
 #include "support/Player.h"
+#include "support/SlowDisk.h"
 #include "support/UnreadableFile.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 
 using namespace kavrin;
 
@@ -37,31 +43,69 @@ private:
     std::string folder;
 };
 
-/// Counts how often each text watched comes into view.
+/// Counts how often each text watched comes into view whole, alone in a label or with others, and how long it stays.
 class Sightings {
 public:
     Sightings(Player& player, std::vector<std::string> watched) {
         for (std::string& text : watched)
             texts.try_emplace(std::move(text));
         player.afterFrame = [this, &player] {
+            const std::vector<std::string> shown = player.getTexts();
             for (auto& [text, seen] : texts) {
-                const bool now = player.showsText(text);
+                const bool now = std::ranges::any_of(
+                    shown, [&text](const std::string& label) { return label.find(text) != std::string::npos; });
                 seen.count += now && !seen.showing;
                 seen.showing = now;
+                seen.frames = now ? seen.frames + 1 : 0;
+                seen.mostFrames = std::max(seen.mostFrames, seen.frames);
             }
         };
     }
 
     int count(const std::string& text) const { return texts.at(text).count; }
     bool showing(const std::string& text) const { return texts.at(text).showing; }
+    /// The longest it stayed in view at a time.
+    float longest(const std::string& text) const {
+        return static_cast<float>(texts.at(text).mostFrames) * Player::kFrameTime;
+    }
 
 private:
     struct Seen {
         int count = 0;
         bool showing = false;
+        int frames = 0;
+        int mostFrames = 0;
     };
     std::map<std::string, Seen> texts;
 };
+
+/// The visible label that shows the text, with others or alone.
+const Label* findShowing(const std::string& text) {
+    std::function<const Label*(const Node&)> find = [&](const Node& node) -> const Label* {
+        if (!node.isVisible())
+            return nullptr;
+        if (const auto* label = dynamic_cast<const Label*>(&node); label && label->getText().find(text) != text.npos)
+            return label;
+        for (const auto& child : node.getChildren())
+            if (const Label* found = find(*child))
+                return found;
+        return nullptr;
+    };
+    return find(stage().getRoot());
+}
+
+bool isInView(const Label& label) {
+    const Rect view = Rect::of(viewSize());
+    return view.contains(label.toWorld({0, 0})) && view.contains(label.toWorld(label.getContentSize().at(1, 1)));
+}
+
+/// Cuts the settings file off in a member that follows all the others: what was stored before reads, and the file is
+/// damaged.
+std::string cutOff(std::string json) {
+    json.resize(json.rfind('}'));
+    json.replace(json.find_last_not_of(" \n") + 1, std::string::npos, ",\n    \"zz\": 12");
+    return json;
+}
 
 TEST(SaveWarningTest, AFailedWriteIsToldOnceUntilAWriteSucceeds) {
     Player player;
@@ -172,10 +216,7 @@ TEST(SaveWarningTest, AFileNotAllReadIsToldOnceInThePlayersLanguageAndWhatWasRea
         store(keys::countPlayAllTime, 9);
     });
     settings().waitForDisk();
-    // Cut off in a member that follows all the others.
-    std::string damaged = player.getDataFolder().read("settings.json");
-    damaged.resize(damaged.rfind('}'));
-    damaged.replace(damaged.find_last_not_of(" \n") + 1, std::string::npos, ",\n    \"zz\": 12");
+    const std::string damaged = cutOff(player.getDataFolder().read("settings.json"));
     player.getDataFolder().write("settings.json", damaged);
     player.restart();
 
@@ -198,11 +239,21 @@ TEST(SaveWarningTest, AFileNotAllReadIsToldOnceInThePlayersLanguageAndWhatWasRea
     EXPECT_EQ(seen.count(told), 1);
 }
 
-TEST(SaveWarningTest, ANoticeOverTheLanguageScreenShowsAgainOnceInTheLanguageChosen) {
+TEST(SaveWarningTest, ANoticeOverTheLanguageScreenShowsAgainOnceInTheLanguageChosenIfItStillHolds) {
+    std::optional<FileSizeLimit> limit;
+    const auto failWrites = [&limit](Player& /*player*/) {
+        limit.emplace();
+        settings().setInt("probe", 1);
+        settings().flush();
+        settings().waitForDisk();
+    };
+    /// How the saves fare until the choice: a write that fails is tried again with the choice's own.
+    enum class Saves { Fail, SucceedBefore, SucceedWithTheChoice };
     const struct {
         const char* what;
         std::function<void(Player&)> damage;
         std::string english, russian;
+        Saves saves = Saves::Fail;
     } cases[]{
         {"a file that may not be read",
          [](Player& player) {
@@ -218,24 +269,173 @@ TEST(SaveWarningTest, ANoticeOverTheLanguageScreenShowsAgainOnceInTheLanguageCho
          },
          "Some or all of your saved progress\ncould not be read. A copy of the file\nwas kept as settings.json.bad",
          "Не удалось прочитать сохранения\nполностью или частично.\nКопия файла сохранена как\nsettings.json.bad"},
+        // Such as a data folder that the player may not write.
+        {"a save that fails", failWrites, "The game can't be saved:\nFile too large",
+         "Не удаётся сохранить игру:\nFile too large"},
+        // Then nothing of it is told again.
+        {"a save that fails, and then one that succeeds", failWrites, "The game can't be saved:\nFile too large",
+         "Не удаётся сохранить игру", Saves::SucceedBefore},
+        {"a save that fails, and then the choice's", failWrites, "The game can't be saved:\nFile too large",
+         "Не удаётся сохранить игру", Saves::SucceedWithTheChoice},
     };
-    for (const auto& [what, damage, english, russian] : cases) {
+    for (const auto& [what, damage, english, russian, saves] : cases) {
+        SCOPED_TRACE(what);
         Player player;
         settings().waitForDisk();
         damage(player);
-        ASSERT_TRUE(player.isOnTop<GUILanguage>()) << what;
+        ASSERT_TRUE(player.isOnTop<GUILanguage>());
         const Sightings seen(player, {english, russian});
         player.wait(3);
-        EXPECT_EQ(seen.count(english), 1) << what;
+        EXPECT_EQ(seen.count(english), 1);
 
         // A flag only tries a language; the choice is made with OK.
         player.tapButton(GUILanguage::kFirstFlagId + 2);
         player.wait(1);
-        EXPECT_EQ(seen.count(russian), 0) << what;
+        EXPECT_EQ(seen.count(russian), 0);
+        if (saves != Saves::Fail)
+            limit.reset();
+        if (saves == Saves::SucceedBefore) {
+            settings().setInt("probe", 2);
+            settings().flush();
+            ASSERT_TRUE(settings().waitForDisk());
+        }
+        // So that the choice's save is still under way when the screen has gone.
+        settings().setDisk(slowDisk());
         player.tapButton(GUILanguage::kOkId);
+        const bool saved = settings().waitForDisk();
+        EXPECT_TRUE(saved || saves != Saves::SucceedWithTheChoice);
         player.wait(12);
-        EXPECT_EQ(seen.count(english), 1) << what;
-        EXPECT_EQ(seen.count(russian), 1) << what;
+        EXPECT_EQ(seen.count(english), 1);
+        EXPECT_EQ(seen.count(russian), saves == Saves::Fail ? 1 : 0);
+        limit.reset();
+    }
+}
+
+TEST(SaveWarningTest, NoticesMadeWhileOneShowsAreAllReadInFullTheEarliestFirst) {
+    const std::string kept =
+        "Some or all of your saved progress\ncould not be read. A copy of the file\nwas kept as settings.json.bad";
+    const std::string notKept = "Some or all of your saved progress\ncould not be read, and no copy\nof the file "
+                                "could be kept,\nso nothing will be saved:\nFile too large";
+    const std::string failed = "The game can't be saved:\nFile too large";
+    std::optional<FileSizeLimit> limit;
+    const struct {
+        const char* what;
+        std::function<void(Player&)> make;
+        std::string first, second;
+    } cases[]{
+        {"a damaged file whose copy was kept, on a disk where the first save fails",
+         [&limit](Player& player) {
+             player.getDataFolder().write("settings.json", cutOff(player.getDataFolder().read("settings.json")));
+             player.restart([&limit] { limit.emplace(); });
+             settings().waitForDisk();
+         },
+         kept, failed},
+        {"a damaged file whose copy was kept, and a save that fails while it is told",
+         [&limit](Player& player) {
+             player.getDataFolder().write("settings.json", cutOff(player.getDataFolder().read("settings.json")));
+             player.restart();
+             player.wait(1);
+             limit.emplace();
+             settings().setInt("probe", 1);
+             settings().flush();
+             settings().waitForDisk();
+         },
+         kept, failed},
+        {"a failed save, and then a damaged file read where no copy can be kept",
+         [&limit](Player& player) {
+             const TempFolder& data = player.getDataFolder();
+             data.write("elsewhere/settings.json", cutOff(data.read("settings.json")));
+             limit.emplace();
+             settings().setInt("probe", 1);
+             settings().flush();
+             settings().waitForDisk();
+             player.wait(1);
+             settings().open(data.pathOf("elsewhere"));
+         },
+         failed, notKept},
+    };
+    for (const auto& [what, make, first, second] : cases) {
+        SCOPED_TRACE(what);
+        Player player;
+        settings().waitForDisk();
+        const Sightings seen(player, {first, second});
+        make(player);
+        ASSERT_TRUE(player.waitUntil([&] { return seen.showing(first) && seen.showing(second); }, 3));
+        const Label& shown = *findShowing(second);
+        EXPECT_LT(shown.getText().find(first), shown.getText().find(second));
+        EXPECT_TRUE(isInView(shown));
+
+        player.wait(12);
+        EXPECT_EQ(seen.count(first), 1);
+        EXPECT_EQ(seen.count(second), 1);
+        // Each is there for longer than it would be alone.
+        EXPECT_GT(seen.longest(first), 6);
+        EXPECT_GT(seen.longest(second), 6);
+        limit.reset();
+    }
+}
+
+TEST(SaveWarningTest, ADamagedFileOfWhichNoCopyCanBeKeptIsToldSoInThePlayersLanguageAndWhatWasReadPlaysOn) {
+    const struct {
+        int language;
+        std::string told;
+    } cases[]{
+        {0, "Some or all of your saved progress\ncould not be read, and no copy\nof the file could be kept,\n"
+            "so nothing will be saved:\nFile too large"},
+        {2, "Не удалось прочитать сохранения\nполностью или частично, а копию\nфайла сделать не получилось,\n"
+            "поэтому игра не будет сохраняться:\nFile too large"},
+    };
+    for (const auto& [language, told] : cases) {
+        SCOPED_TRACE(language);
+        Player player;
+        player.restart([language] {
+            store(keys::language, language);
+            store(keys::showLanguage, true);
+            store(keys::countPlayAllTime, 9);
+        });
+        settings().waitForDisk();
+        const std::string damaged = cutOff(player.getDataFolder().read("settings.json"));
+        player.getDataFolder().write("settings.json", damaged);
+        std::optional<FileSizeLimit> limit(std::in_place);
+        player.restart([&limit] { limit.reset(); });
+
+        const Sightings seen(player, {told});
+        player.beforeFrame = [] { settings().flush(); };
+        player.wait(12);
+        EXPECT_EQ(seen.count(told), 1);
+        EXPECT_EQ(load(keys::language), language);
+        EXPECT_GE(load(keys::countPlayAllTime), 9);
+        settings().waitForDisk();
+        EXPECT_EQ(player.getDataFolder().list(),
+                  (std::map<std::string, std::optional<std::string>>{{"settings.json", damaged}}));
+    }
+}
+
+TEST(SaveWarningTest, ACopyKeptOutsideTheDataFolderIsToldByItsWholePath) {
+    const TempFolder elsewhere;
+    // Longer than a line of the toast.
+    const std::string far = "a-folder-with-a-rather-long-name/and-one-more-in-it/kavrin.json";
+    for (const bool outside : {true, false}) {
+        SCOPED_TRACE(outside ? "a link out of the data folder" : "a link from the data folder into itself");
+        Player player;
+        settings().waitForDisk();
+        const TempFolder& data = player.getDataFolder();
+        const TempFolder& holder = outside ? elsewhere : data;
+        const std::string name = outside ? far : "kavrin.json";
+        const std::string damaged = cutOff(data.read("settings.json"));
+        const std::string target = holder.write(name, damaged);
+        fs::remove(data.pathOf("settings.json"));
+        fs::create_symlink(outside ? target : name, data.pathOf("settings.json"));
+        player.restart();
+
+        const std::string copy =
+            outside ? fs::canonical(elsewhere.getPath()).string() + "/" + far + ".bad" : "kavrin.json.bad";
+        const std::string told =
+            "Some or all of your saved progress\ncould not be read. A copy of the file\nwas kept as " + copy;
+        const Sightings seen(player, {told});
+        ASSERT_TRUE(player.waitUntil([&] { return seen.showing(told); }, 1));
+        EXPECT_TRUE(isInView(*findShowing(told)));
+        EXPECT_EQ(holder.read(name + ".bad"), damaged);
     }
 }
 

@@ -82,6 +82,7 @@ class TextTest(unittest.TestCase):
         ("CHOOSE_TYPE", 18, 288, 1),
         ("SHOW_ANIMATION", 20, 220, 1),
         ("TUTORIAL_.*|FULL_IN_.*|NEED_INPUT_NAME|CANNOT_SAVE", 20, 450, 2),
+        ("CANNOT_READ_SAVE|DAMAGED_SAVE.*", 20, 448, 5),
         ("CHOOSE_.*|.*_BALL.*|.*SAVE_GAME|SELECT_GAME|PLAYING_.*|WAIT.*|INPUT_NAME", 22, 400, 1),
         (".*", 22, 360, 4),
     )

@@ -11,6 +11,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <regex>
+#include <sstream>
 
 namespace {
 
@@ -172,7 +174,16 @@ TEST(Program, RunsOnceInstalledEvenWithoutSound) {
     const TempFolder prefix;
     ChildProcess install({KAVRIN_CMAKE, "--install", engine::programFolder(), "--prefix", prefix.getPath()});
     ASSERT_EQ(install.wait(), 0) << install.getErrors();
-    EXPECT_THAT(prefix.read("share/applications/kavrin.desktop"), HasSubstr("Icon=kavrin"));
+    const std::string desktopEntry = prefix.read("share/applications/kavrin.desktop");
+    EXPECT_THAT(desktopEntry, HasSubstr("Icon=kavrin"));
+    // A search in each language that the entry speaks finds the game.
+    const std::regex localized(R"(Comment(\[\w+\])=.*)");
+    std::istringstream lines(desktopEntry);
+    for (std::string line; std::getline(lines, line);) {
+        if (std::smatch locale; std::regex_match(line, locale, localized)) {
+            EXPECT_THAT(desktopEntry, HasSubstr("\nKeywords" + locale[1].str() + "=")) << line;
+        }
+    }
     ChildProcess entry({"desktop-file-validate", prefix.pathOf("share/applications/kavrin.desktop")});
     EXPECT_EQ(entry.wait(), 0);
     EXPECT_EQ(entry.getOutput() + entry.getErrors(), "") << "the desktop entry is well formed";

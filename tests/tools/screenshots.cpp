@@ -13,6 +13,7 @@
 #include "menus/GUIRemoveApp.h"
 #include "menus/HttpRequestHandler.h"
 #include "support/BombMoves.h"
+#include "support/FileSizeLimit.h"
 #include "support/MenuRoutes.h"
 #include "support/ScoreServer.h"
 #include "support/Tour.h"
@@ -22,6 +23,9 @@
 #include "ui/Toast.h"
 
 #include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <span>
 #include <system_error>
 
@@ -219,6 +223,45 @@ void takeMenus(const Album& album, int language) {
     take("update");
 }
 
+/// The notices about the saves that come together, and the longest of them.
+void takeSaveNotices(const Album& album, int language) {
+    const TempFolder elsewhere;
+    Player player(returningPlayer(album, language));
+    const auto take = [&](const char* name) {
+        album.take(player, fmt::format("menu-toast-{}-{}", name, kLanguages[language]), kSettleTime / 2);
+    };
+    settings().waitForDisk();
+    std::string cut = player.getDataFolder().read("settings.json");
+    cut.resize(cut.rfind(',') + 1);
+    std::optional<FileSizeLimit> limit;
+    // Puts the file cut short where the data folder's settings file is, or where it links to, and launches again: its
+    // copy is kept and the first save fails, or no copy can be kept.
+    const auto launchOnCut = [&](const std::string& file, bool copyKept) {
+        logWarning("Made up for a screenshot: a settings file cut short");
+        settings().flush();
+        settings().waitForDisk();
+        std::ofstream(file) << cut;
+        if (!copyKept)
+            limit.emplace();
+        player.restart([&limit, copyKept] { copyKept ? void(limit.emplace()) : limit.reset(); });
+        if (copyKept)
+            player.waitUntil([] { return static_cast<bool>(settings().getWriteHealth().error); }, 1);
+        player.step();
+        limit.reset();
+    };
+
+    const std::string inData = player.getDataFolder().pathOf("settings.json");
+    launchOnCut(inData, true);
+    take("DAMAGED_SAVE-CANNOT_SAVE");
+    launchOnCut(inData, false);
+    take("DAMAGED_SAVE_NOT_KEPT");
+    const std::string far = elsewhere.write("a-folder-with-a-rather-long-name/and-one-more-in-it/kavrin.json", "");
+    std::filesystem::remove(inData);
+    std::filesystem::create_symlink(far, inData);
+    launchOnCut(far, true);
+    take("DAMAGED_SAVE-elsewhere-CANNOT_SAVE");
+}
+
 void takeOnlineMenus(const Album& album, int language) {
     const ScoreServer server(4);
     PlayerOptions options = returningPlayer(album, language);
@@ -262,6 +305,7 @@ int main(int argc, char** argv) try {
     takeOverlays(album);
     for (int language = 0; language < std::ssize(kLanguages); ++language) {
         takeMenus(album, language);
+        takeSaveNotices(album, language);
         takeOnlineMenus(album, language);
     }
 } catch (const std::exception& error) {
