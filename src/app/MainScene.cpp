@@ -16,7 +16,7 @@ void MainScene::run() {
 
 void MainScene::onFrame(float dt) {
     game->update(dt);
-    saveWarning.update(dt);
+    saveWarning.update();
 }
 
 } // namespace kavrin

@@ -18,9 +18,6 @@ namespace {
 
 /// For each notice in the toast.
 constexpr float kToastTime = 5;
-/// How long a failed save told over the first run's language screen waits, once the player has chosen there, before it
-/// is told again: the choice is saved, and a save that succeeds makes the notice untrue.
-constexpr float kChoiceSaveTime = 1;
 constexpr std::string_view kBetweenNotices = "\n\n";
 
 namespace fs = std::filesystem;
@@ -84,10 +81,10 @@ std::string describeReadError(const std::error_code& error) {
     return describe(error, kReadReasons);
 }
 
-void SaveWarning::update(float dt) {
+void SaveWarning::update() {
     const bool choosing = visibleGui<GUILanguage>() != nullptr;
     std::string reading = lookAtReading(choosing);
-    std::string writing = lookAtWriting(choosing, dt);
+    std::string writing = lookAtWriting(choosing);
     if (reading.empty() && writing.empty())
         return;
     if (!Toast::shows(shownText))
@@ -128,22 +125,21 @@ std::string SaveWarning::lookAtReading(bool choosing) {
     return phrase("DAMAGED_SAVE", "%copy", placeOfCopy(store));
 }
 
-std::string SaveWarning::lookAtWriting(bool choosing, float dt) {
+std::string SaveWarning::lookAtWriting(bool choosing) {
     const engine::SettingsStore::WriteHealth health = engine::settings().getWriteHealth();
     // A run of failures that ended between two frames lost nothing.
     bool due = health.error && health.failures != told;
     if (due)
         told = health.failures;
-    // A write that has succeeded since the notice makes it untrue.
+    // A write that has succeeded since the notice makes it untrue. Told over the first run's language screen, it is
+    // told again as the reading is, once the write of the choice made there has failed too.
     if (due || !health.error) {
-        retellWritingIn.reset();
-    } else if (retellWritingIn && !choosing && (*retellWritingIn -= dt) <= 0) {
-        retellWritingIn.reset();
+        retellWriting = false;
+    } else if (retellWriting && !choosing && !health.writing) {
+        retellWriting = false;
         due = true;
     }
-    // Told again as the reading is, once the choice is saved.
-    if (health.error && choosing)
-        retellWritingIn = kChoiceSaveTime;
+    retellWriting = retellWriting || (health.error && choosing);
     return due ? phrase("CANNOT_SAVE", "%reason", describeFileError(health.error)) : std::string();
 }
 

@@ -3,7 +3,6 @@
 #include "engine/storage/SettingsStore.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -20,8 +19,8 @@ namespace kavrin {
 /// enough to read them all.
 class SaveWarning {
 public:
-    /// Looks at how the reading and the writing fare; called every frame, `dt` seconds after the one before.
-    void update(float dt);
+    /// Looks at how the reading and the writing fare; called every frame.
+    void update();
 
 private:
     /// What the store found when it read the file.
@@ -42,7 +41,7 @@ private:
     /// The notice about the file as it was read, when one is due.
     std::string lookAtReading(bool choosing);
     /// The notice about a failed write, when one is due.
-    std::string lookAtWriting(bool choosing, float dt);
+    std::string lookAtWriting(bool choosing);
     void addNotice(Subject subject, std::string text);
 
     Reading toldReading;
@@ -50,8 +49,8 @@ private:
     bool retellReading = false;
     /// The run of failed writes told last.
     std::uint64_t told = 0;
-    /// It was told while the language was being chosen, and is told again in so many seconds if the writes still fail.
-    std::optional<float> retellWritingIn;
+    /// A failed write was told while the language was being chosen.
+    bool retellWriting = false;
     /// The notices in the toast while it shows them, the earliest first, and what it shows.
     std::vector<Notice> shown;
     std::string shownText;

@@ -299,11 +299,12 @@ TEST(SaveWarningTest, ANoticeOverTheLanguageScreenShowsAgainOnceInTheLanguageCho
             settings().flush();
             ASSERT_TRUE(settings().waitForDisk());
         }
-        // So that the choice's save is still under way when the screen has gone.
+        // So that the choice's save is still under way for many frames after the screen has gone.
         settings().setDisk(slowDisk());
         player.tapButton(GUILanguage::kOkId);
-        const bool saved = settings().waitForDisk();
-        EXPECT_TRUE(saved || saves != Saves::SucceedWithTheChoice);
+        while (settings().getWriteHealth().writing)
+            player.step();
+        EXPECT_TRUE(!settings().getWriteHealth().error || saves != Saves::SucceedWithTheChoice);
         player.wait(12);
         EXPECT_EQ(seen.count(english), 1);
         EXPECT_EQ(seen.count(russian), saves == Saves::Fail ? 1 : 0);

@@ -7,10 +7,10 @@
 #include <csignal>
 
 /// While it lives, no file grows past a few bytes: neither a copy of a damaged settings file nor the file itself can be
-/// written, as on a full disk. The settings' writes under way end before it goes.
+/// written, as on a full disk. The writes under way of the store end before it goes.
 class FileSizeLimit {
 public:
-    FileSizeLimit() {
+    explicit FileSizeLimit(engine::SettingsStore& settings = engine::settings()) : settings(settings) {
         getrlimit(RLIMIT_FSIZE, &before);
         const rlimit tiny{kMostBytes, before.rlim_max};
         setrlimit(RLIMIT_FSIZE, &tiny);
@@ -18,7 +18,7 @@ public:
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
     ~FileSizeLimit() {
-        engine::settings().waitForDisk();
+        settings.waitForDisk();
         setrlimit(RLIMIT_FSIZE, &before);
         std::signal(SIGXFSZ, handler);
     }
@@ -26,6 +26,7 @@ public:
 private:
     static constexpr rlim_t kMostBytes = 8;
 
+    engine::SettingsStore& settings;
     rlimit before{};
     /// Or else a write past the limit ends the process.
     void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);

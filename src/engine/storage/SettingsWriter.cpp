@@ -64,7 +64,9 @@ bool SettingsWriter::isFailing() {
 
 WriteHealth SettingsWriter::getHealth() {
     const std::lock_guard lock(mutex);
-    return health;
+    WriteHealth now = health;
+    now.writing = pending.has_value() || busy;
+    return now;
 }
 
 void SettingsWriter::forgetFailure() {

@@ -22,6 +22,8 @@ struct WriteHealth {
     std::error_code error;
     /// One more each time the writes begin to fail: at a failure after a success, or after the store opened a folder.
     std::uint64_t failures = 0;
+    /// A write is under way or waits: `error` may not tell of the last flush yet.
+    bool writing = false;
 };
 
 /// Puts bytes in place of the settings file whole, or fails and leaves the old one.

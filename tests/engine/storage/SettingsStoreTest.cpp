@@ -4,6 +4,7 @@
 #include "engine/storage/SettingsReader.h"
 #include "engine/text/Utf8.h"
 
+#include "support/FileSizeLimit.h"
 #include "support/SlowDisk.h"
 #include "support/TempFolder.h"
 #include "support/UnreadableFile.h"
@@ -11,7 +12,6 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,24 +30,6 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// While it lives, no file grows past a few bytes.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit tiny{8, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, handler);
-    }
-
-private:
-    rlimit before{};
-    void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 /// While it lives, files are made with the mode that the mask leaves.
 class Umask {
@@ -261,7 +243,7 @@ TEST_F(SettingsStoreTest, WhereNoCopyCanBeKeptNothingIsDroppedNorWritten) {
     const std::string json = R"({"score": 5, "big": 1e400})";
     folder.write("settings.json", json);
     {
-        const FullDisk full;
+        const FileSizeLimit full(store);
         store.open(folder.getPath());
     }
     EXPECT_EQ(store.getDamage().notKept, std::errc::file_too_large);
@@ -599,7 +581,7 @@ TEST_F(SettingsStoreTest, AFailedWriteKeepsTheOldFileAndIsTriedAgain) {
     store.setInt("score", 2);
     bool flushed = true;
     {
-        const FullDisk full;
+        const FileSizeLimit full(store);
         store.flush();
         flushed = store.waitForDisk();
     }
