@@ -16,9 +16,7 @@ namespace kavrin {
 
 namespace {
 
-/// For each notice in the toast.
 constexpr float kToastTime = 5;
-constexpr std::string_view kBetweenNotices = "\n\n";
 
 namespace fs = std::filesystem;
 
@@ -83,32 +81,41 @@ std::string describeReadError(const std::error_code& error) {
 
 void SaveWarning::update() {
     const bool choosing = visibleGui<GUILanguage>() != nullptr;
-    std::string reading = lookAtReading(choosing);
-    std::string writing = lookAtWriting(choosing);
-    if (reading.empty() && writing.empty())
-        return;
-    if (!Toast::shows(shownText))
-        shown.clear();
-    addNotice(Subject::Reading, std::move(reading));
-    addNotice(Subject::Writing, std::move(writing));
-
-    shownText.clear();
-    for (const Notice& notice : shown) {
-        if (!shownText.empty())
-            shownText += kBetweenNotices;
-        shownText += notice.text;
-    }
-    Toast::makeToast(kToastTime * static_cast<float>(shown.size()), shownText);
+    addNotice(Subject::Reading, lookAtReading(choosing));
+    addNotice(Subject::Writing, lookAtWriting(choosing));
+    showNext();
 }
 
 void SaveWarning::addNotice(Subject subject, std::string text) {
     if (text.empty())
         return;
-    const auto same = std::ranges::find(shown, subject, &Notice::subject);
-    if (same != shown.end())
+    if (showing && showing->subject == subject) {
+        showing->text = std::move(text);
+        Toast::makeToast(kToastTime, showing->text);
+        return;
+    }
+    const auto same = std::ranges::find(waiting, subject, &Notice::subject);
+    if (same != waiting.end())
         same->text = std::move(text);
     else
-        shown.push_back({subject, std::move(text)});
+        waiting.push_back({subject, std::move(text)});
+}
+
+void SaveWarning::showNext() {
+    if (showing && Toast::getShown() != showing->text) {
+        // Another toast took its place before its time was up: it is told again once that one has gone, unless a newer
+        // notice of the same waits.
+        if (!Toast::getShown().empty() &&
+            std::ranges::find(waiting, showing->subject, &Notice::subject) == waiting.end())
+            waiting.push_front(*showing);
+        showing.reset();
+    }
+    // A toast of the game's own is not cut short either.
+    if (showing || waiting.empty() || !Toast::getShown().empty())
+        return;
+    showing = std::move(waiting.front());
+    waiting.pop_front();
+    Toast::makeToast(kToastTime, showing->text);
 }
 
 std::string SaveWarning::lookAtReading(bool choosing) {

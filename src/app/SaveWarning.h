@@ -3,9 +3,10 @@
 #include "engine/storage/SettingsStore.h"
 
 #include <cstdint>
+#include <deque>
+#include <optional>
 #include <string>
 #include <system_error>
-#include <vector>
 
 namespace kavrin {
 
@@ -15,8 +16,8 @@ namespace kavrin {
 /// none could be. A notice that shows over the first-run language screen shows again, once, when the player has chosen
 /// there, in the language chosen, if it still holds.
 ///
-/// Its notices share one toast: one made while another still shows joins it, below it, and the toast stays up long
-/// enough to read them all.
+/// Its notices follow one another in the toast, each for as long as it would show alone, so that none hides another. A
+/// toast of the game's own that cuts one short has it told again once it has gone, and is never cut short by one.
 class SaveWarning {
 public:
     /// Looks at how the reading and the writing fare; called every frame.
@@ -31,8 +32,8 @@ private:
         bool operator==(const Reading&) const = default;
     };
 
-    /// What a notice tells of. A newer notice of the same takes the place of the one showing.
-    enum class Subject { Reading, Writing };
+    /// What a notice tells of. A newer notice of the same takes the place of the one that shows or waits.
+    enum class Subject : std::uint8_t { Reading, Writing };
     struct Notice {
         Subject subject;
         std::string text;
@@ -43,6 +44,8 @@ private:
     /// The notice about a failed write, when one is due.
     std::string lookAtWriting(bool choosing);
     void addNotice(Subject subject, std::string text);
+    /// Shows the notice that waits first, once nothing shows.
+    void showNext();
 
     Reading toldReading;
     /// The reading was told while the language was being chosen.
@@ -51,9 +54,9 @@ private:
     std::uint64_t told = 0;
     /// A failed write was told while the language was being chosen.
     bool retellWriting = false;
-    /// The notices in the toast while it shows them, the earliest first, and what it shows.
-    std::vector<Notice> shown;
-    std::string shownText;
+    std::optional<Notice> showing;
+    /// The earliest first.
+    std::deque<Notice> waiting;
 };
 
 /// Why the data folder or a file in it could not be written: a common cause in the player's language, and any other in

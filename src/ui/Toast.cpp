@@ -41,9 +41,9 @@ void Toast::makeToast(float duration, std::string_view text) {
     toast->runAction(sequence(show(), fadeIn(kFadeTime), delay(duration), fadeOut(kFadeTime), hide()));
 }
 
-bool Toast::shows(std::string_view text) {
+std::string_view Toast::getShown() {
     const Ref<Toast> toast = findToast();
-    return toast && toast->isVisible() && toast->label->getText() == text;
+    return toast && toast->isVisible() ? std::string_view(toast->label->getText()) : std::string_view();
 }
 
 Toast::Toast(std::string_view text)

@@ -12,8 +12,8 @@ class Toast : public Node {
 public:
     /// Shows the text for that many seconds, cutting short a toast that is showing.
     static void makeToast(float duration, std::string_view text);
-    /// Whether the toast is up, or fading, with that very text.
-    static bool shows(std::string_view text);
+    /// The text of the toast while it is up, or fading; empty while none is.
+    static std::string_view getShown();
 
     explicit Toast(std::string_view text);
     void setMsg(std::string_view text);

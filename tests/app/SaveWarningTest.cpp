@@ -10,6 +10,7 @@
 #include "support/Player.h"
 #include "support/SlowDisk.h"
 #include "support/UnreadableFile.h"
+#include "ui/Toast.h"
 
 #include <gmock/gmock.h>
 
@@ -312,7 +313,7 @@ TEST(SaveWarningTest, ANoticeOverTheLanguageScreenShowsAgainOnceInTheLanguageCho
     }
 }
 
-TEST(SaveWarningTest, NoticesMadeWhileOneShowsAreAllReadInFullTheEarliestFirst) {
+TEST(SaveWarningTest, NoticesMadeWhileOneShowsFollowItEachForItsTimeTheEarliestFirst) {
     const std::string kept =
         "Some or all of your saved progress\ncould not be read. A copy of the file\nwas kept as settings.json.bad";
     const std::string notKept = "Some or all of your saved progress\ncould not be read, and no copy\nof the file "
@@ -361,19 +362,59 @@ TEST(SaveWarningTest, NoticesMadeWhileOneShowsAreAllReadInFullTheEarliestFirst) 
         settings().waitForDisk();
         const Sightings seen(player, {first, second});
         make(player);
-        ASSERT_TRUE(player.waitUntil([&] { return seen.showing(first) && seen.showing(second); }, 3));
-        const Label& shown = *findShowing(second);
-        EXPECT_LT(shown.getText().find(first), shown.getText().find(second));
-        EXPECT_TRUE(isInView(shown));
+        ASSERT_TRUE(player.waitUntil([&] { return seen.showing(first); }, 3));
+        EXPECT_FALSE(seen.showing(second));
+        EXPECT_TRUE(isInView(*findShowing(first)));
+        ASSERT_TRUE(player.waitUntil([&] { return seen.showing(second); }, 6));
+        EXPECT_FALSE(seen.showing(first));
+        EXPECT_TRUE(isInView(*findShowing(second)));
 
         player.wait(12);
         EXPECT_EQ(seen.count(first), 1);
         EXPECT_EQ(seen.count(second), 1);
-        // Each is there for longer than it would be alone.
-        EXPECT_GT(seen.longest(first), 6);
-        EXPECT_GT(seen.longest(second), 6);
+        // Each is there as long as it would be alone.
+        EXPECT_GE(seen.longest(first), 5);
+        EXPECT_GE(seen.longest(second), 5);
         limit.reset();
     }
+}
+
+TEST(SaveWarningTest, ANoticeThatAToastOfTheGamesOwnCutsShortIsToldAgainOnceItHasGoneAndCutsNoneShort) {
+    const std::string kept =
+        "Some or all of your saved progress\ncould not be read. A copy of the file\nwas kept as settings.json.bad";
+    const std::string own = "A toast of the game's own";
+    Player player;
+    settings().waitForDisk();
+    const Sightings seen(player, {kept, own});
+    player.getDataFolder().write("settings.json", cutOff(player.getDataFolder().read("settings.json")));
+    player.restart();
+    ASSERT_TRUE(player.waitUntil([&] { return seen.showing(kept); }, 3));
+    player.wait(1);
+    Toast::makeToast(2, own);
+    player.step();
+    EXPECT_FALSE(seen.showing(kept));
+    EXPECT_TRUE(seen.showing(own));
+
+    ASSERT_TRUE(player.waitUntil([&] { return seen.showing(kept); }, 4));
+    EXPECT_GE(seen.longest(own), 2);
+    player.wait(8);
+    EXPECT_EQ(seen.count(kept), 2);
+    EXPECT_GE(seen.longest(kept), 5);
+
+    // A notice that comes while the game's own toast shows waits for it.
+    Toast::makeToast(2, own);
+    {
+        const FileSizeLimit limit;
+        settings().setInt("probe", 1);
+        settings().flush();
+        settings().waitForDisk();
+        player.step();
+    }
+    const std::string failed = "The game can't be saved:\nFile too large";
+    const Sightings after(player, {own, failed});
+    ASSERT_TRUE(player.waitUntil([&] { return after.showing(failed); }, 4));
+    EXPECT_EQ(after.count(own), 1);
+    EXPECT_GE(after.longest(own), 1.5);
 }
 
 TEST(SaveWarningTest, ADamagedFileOfWhichNoCopyCanBeKeptIsToldSoInThePlayersLanguageAndWhatWasReadPlaysOn) {

@@ -7,10 +7,11 @@
 #include <csignal>
 
 /// While it lives, no file grows past a few bytes: neither a copy of a damaged settings file nor the file itself can be
-/// written, as on a full disk. The writes under way of the store end before it goes.
+/// written, as on a full disk. The writes under way of the store, or of the one that the game uses then, end before it
+/// goes.
 class FileSizeLimit {
 public:
-    explicit FileSizeLimit(engine::SettingsStore& settings = engine::settings()) : settings(settings) {
+    explicit FileSizeLimit(engine::SettingsStore* store = nullptr) : store(store) {
         getrlimit(RLIMIT_FSIZE, &before);
         const rlimit tiny{kMostBytes, before.rlim_max};
         setrlimit(RLIMIT_FSIZE, &tiny);
@@ -18,7 +19,7 @@ public:
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
     ~FileSizeLimit() {
-        settings.waitForDisk();
+        (store ? *store : engine::settings()).waitForDisk();
         setrlimit(RLIMIT_FSIZE, &before);
         std::signal(SIGXFSZ, handler);
     }
@@ -26,7 +27,8 @@ public:
 private:
     static constexpr rlim_t kMostBytes = 8;
 
-    engine::SettingsStore& settings;
+    /// The game's own is made anew at each launch.
+    engine::SettingsStore* store;
     rlimit before{};
     /// Or else a write past the limit ends the process.
     void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);

@@ -223,7 +223,7 @@ void takeMenus(const Album& album, int language) {
     take("update");
 }
 
-/// The notices about the saves that come together, and the longest of them.
+/// The notices about the saves that come together, one after the other, and the longest of them.
 void takeSaveNotices(const Album& album, int language) {
     const TempFolder elsewhere;
     Player player(returningPlayer(album, language));
@@ -250,16 +250,20 @@ void takeSaveNotices(const Album& album, int language) {
         limit.reset();
     };
 
+    // The failed save follows the notice of the copy.
+    constexpr float kFirstNoticeTime = 6;
     const std::string inData = player.getDataFolder().pathOf("settings.json");
     launchOnCut(inData, true);
-    take("DAMAGED_SAVE-CANNOT_SAVE");
+    take("DAMAGED_SAVE-first");
+    player.wait(kFirstNoticeTime);
+    take("DAMAGED_SAVE-then-CANNOT_SAVE");
     launchOnCut(inData, false);
     take("DAMAGED_SAVE_NOT_KEPT");
     const std::string far = elsewhere.write("a-folder-with-a-rather-long-name/and-one-more-in-it/kavrin.json", "");
     std::filesystem::remove(inData);
     std::filesystem::create_symlink(far, inData);
     launchOnCut(far, true);
-    take("DAMAGED_SAVE-elsewhere-CANNOT_SAVE");
+    take("DAMAGED_SAVE-elsewhere");
 }
 
 void takeOnlineMenus(const Album& album, int language) {

@@ -243,7 +243,7 @@ TEST_F(SettingsStoreTest, WhereNoCopyCanBeKeptNothingIsDroppedNorWritten) {
     const std::string json = R"({"score": 5, "big": 1e400})";
     folder.write("settings.json", json);
     {
-        const FileSizeLimit full(store);
+        const FileSizeLimit full(&store);
         store.open(folder.getPath());
     }
     EXPECT_EQ(store.getDamage().notKept, std::errc::file_too_large);
@@ -581,7 +581,7 @@ TEST_F(SettingsStoreTest, AFailedWriteKeepsTheOldFileAndIsTriedAgain) {
     store.setInt("score", 2);
     bool flushed = true;
     {
-        const FileSizeLimit full(store);
+        const FileSizeLimit full(&store);
         store.flush();
         flushed = store.waitForDisk();
     }
