@@ -50,7 +50,7 @@ std::string pathOfHandle(int handle, const std::string& fallback) {
 } // namespace
 
 SettingsPlace::SettingsPlace(const std::string& dataFolder, std::string_view fileName)
-    : dataPath(dataFolder), name(fileName) {
+    : dataPath(dataFolder), folderPath(dataFolder), name(fileName) {
     std::error_code ignored;
     fs::create_directories(dataFolder, ignored);
     dataHandle = openFolder(AT_FDCWD, dataFolder);
@@ -59,7 +59,6 @@ SettingsPlace::SettingsPlace(const std::string& dataFolder, std::string_view fil
         return;
     }
     folderHandle = ::fcntl(dataHandle, F_DUPFD_CLOEXEC, 0);
-    fs::path shown = dataFolder;
     for (int links = 0;; ++links) {
         const std::optional<std::string> target = linkAt(folderHandle, name, error);
         if (error)
@@ -72,6 +71,7 @@ SettingsPlace::SettingsPlace(const std::string& dataFolder, std::string_view fil
         }
         const fs::path next = *target;
         name = next.filename();
+        folderPath = (next.is_absolute() ? next.parent_path() : folderPath / next.parent_path()).lexically_normal();
         // A link to a folder: no file can be written there.
         if (name.empty() || name == "." || name == "..") {
             error = std::make_error_code(std::errc::is_a_directory);
@@ -85,9 +85,8 @@ SettingsPlace::SettingsPlace(const std::string& dataFolder, std::string_view fil
             error = opened;
             return;
         }
-        shown = next.is_absolute() ? next.parent_path() : shown / next.parent_path();
     }
-    folderPath = isInDataFolder() ? dataFolder : pathOfHandle(folderHandle, shown.lexically_normal().string());
+    folderPath = isInDataFolder() ? dataFolder : pathOfHandle(folderHandle, folderPath);
 }
 
 SettingsPlace::~SettingsPlace() {
