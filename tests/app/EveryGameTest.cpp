@@ -1,13 +1,18 @@
 #include "core/Keys.h"
 #include "engine/storage/SettingsStore.h"
+#include "support/FileSizeLimit.h"
 #include "support/Monkey.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 using namespace kavrin;
 
 namespace {
 
+namespace fs = std::filesystem;
 using Values = SettingsStore::Values;
 using Value = SettingsStore::Value;
 
@@ -75,6 +80,49 @@ TEST_P(EveryGame, PlaysOnWithAnyOneKeyDamaged) {
         damaged.erase(key);
         EXPECT_TRUE(playsOn(damaged)) << "without " << key;
     }
+}
+
+TEST_P(EveryGame, WritesOnlyTheFileThatItReadAndNothingPastALimitOnTheSizeOfFiles) {
+    const Tour& tour = GetParam();
+    Player player;
+    settings().waitForDisk();
+    const TempFolder elsewhere;
+    const TempFolder& data = player.getDataFolder();
+    const std::string read = elsewhere.write("read.json", data.read("settings.json"));
+    const std::string other = elsewhere.write("other.json", R"({"highscore": 999})");
+    const auto linkTo = [&data](const std::string& file) {
+        fs::remove(data.pathOf("settings.json"));
+        fs::create_symlink(file, data.pathOf("settings.json"));
+    };
+    linkTo(read);
+    player.restart();
+    tour.open(player);
+
+    // Pointed elsewhere while the game plays, the link leads none of its writes there.
+    linkTo(other);
+    const std::string before = elsewhere.read("read.json");
+    // The battle keeps no save, and writes only at the end of a race.
+    constexpr int kMostMoves = 400;
+    for (int move = 0; move < kMostMoves && elsewhere.read("read.json") == before; ++move) {
+        tour.play(player);
+        settings().waitForDisk();
+    }
+    EXPECT_NE(elsewhere.read("read.json"), before);
+    EXPECT_EQ(elsewhere.read("other.json"), R"({"highscore": 999})");
+    EXPECT_EQ(fs::read_symlink(data.pathOf("settings.json")), other);
+
+    // Under a limit that the file is past, the game plays on, and the file stays as it was.
+    player.restart();
+    tour.open(player);
+    settings().waitForDisk();
+    const auto files = elsewhere.list();
+    {
+        const FileSizeLimit limit;
+        EXPECT_TRUE(tour.playsOn(player));
+        tour.play(player, 6);
+        settings().waitForDisk();
+    }
+    EXPECT_EQ(elsewhere.list(), files);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, EveryGame, testing::ValuesIn(allTours()),
