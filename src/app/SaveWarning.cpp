@@ -47,10 +47,10 @@ std::string phrase(const char* key, std::string_view field, const std::string& v
 }
 
 /// Whether a notice is due: when what it tells of has changed, or again once the player has left the first run's
-/// language screen, over which it was told, so that it is read in the language chosen there. Either way, only while it
-/// holds.
-bool isDue(bool changed, bool holds, bool choosing, bool& retell) {
-    const bool due = changed || (retell && !choosing);
+/// language screen, over which it was told, so that it is read in the language chosen there, as soon as what the choice
+/// changes has `settled`. Either way, only while it holds.
+bool isDue(bool changed, bool holds, bool choosing, bool& retell, bool settled = true) {
+    const bool due = changed || (retell && !choosing && settled);
     if (due)
         retell = false;
     // Over that screen the notice may be in a language that the player does not read, and it fades while they choose.
@@ -58,15 +58,12 @@ bool isDue(bool changed, bool holds, bool choosing, bool& retell) {
     return due && holds;
 }
 
-/// Where the copy of a damaged file was kept: its name, if it lies in the data folder, or else its whole path.
+/// Where the copy of a damaged file was kept: its name, if it lies in the data folder, or else its whole path, which
+/// the store found through every link on the way.
 std::string placeOfCopy(const engine::SettingsStore& store) {
     const fs::path copy = store.getDamage().keptAs;
     std::error_code error;
-    if (fs::equivalent(copy.parent_path(), store.getFolder(), error))
-        return copy.filename();
-    // A link to the file may name it through other links, or from the folder that holds the link.
-    const fs::path whole = fs::weakly_canonical(copy, error);
-    return error ? copy : whole;
+    return fs::equivalent(copy.parent_path(), store.getFolder(), error) ? copy.filename() : copy;
 }
 
 } // namespace
@@ -135,19 +132,14 @@ std::string SaveWarning::lookAtReading(bool choosing) {
 std::string SaveWarning::lookAtWriting(bool choosing) {
     const engine::SettingsStore::WriteHealth health = engine::settings().getWriteHealth();
     // A run of failures that ended between two frames lost nothing.
-    bool due = health.error && health.failures != told;
-    if (due)
+    const bool changed = health.error && health.failures != told;
+    if (changed)
         told = health.failures;
-    // A write that has succeeded since the notice makes it untrue. Told over the first run's language screen, it is
-    // told again as the reading is, once the write of the choice made there has failed too.
-    if (due || !health.error) {
-        retellWriting = false;
-    } else if (retellWriting && !choosing && !health.writing) {
-        retellWriting = false;
-        due = true;
-    }
-    retellWriting = retellWriting || (health.error && choosing);
-    return due ? phrase("CANNOT_SAVE", "%reason", describeFileError(health.error)) : std::string();
+    // A write that has succeeded since makes the notice untrue: told again after the choice of language, it waits for
+    // the write of that choice.
+    if (!isDue(changed, static_cast<bool>(health.error), choosing, retellWriting, !health.writing))
+        return {};
+    return phrase("CANNOT_SAVE", "%reason", describeFileError(health.error));
 }
 
 } // namespace kavrin

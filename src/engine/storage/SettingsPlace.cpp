@@ -100,16 +100,6 @@ SettingsPlace::SettingsPlace(SettingsPlace&& other) noexcept
       error(other.error), dataHandle(std::exchange(other.dataHandle, -1)),
       folderHandle(std::exchange(other.folderHandle, -1)) {}
 
-SettingsPlace& SettingsPlace::operator=(SettingsPlace&& other) noexcept {
-    std::swap(dataPath, other.dataPath);
-    std::swap(folderPath, other.folderPath);
-    std::swap(name, other.name);
-    std::swap(error, other.error);
-    std::swap(dataHandle, other.dataHandle);
-    std::swap(folderHandle, other.folderHandle);
-    return *this;
-}
-
 bool SettingsPlace::isInDataFolder() const {
     return isSameFile(dataHandle, folderHandle);
 }

@@ -14,15 +14,13 @@ namespace engine {
 /// and the lock on the folder covers every write.
 class SettingsPlace {
 public:
-    /// Nowhere: what is written fails as into a folder that is not there.
-    SettingsPlace() = default;
     /// Makes the data folder if need be.
     SettingsPlace(const std::string& dataFolder, std::string_view fileName);
     ~SettingsPlace();
     SettingsPlace(const SettingsPlace&) = delete;
     SettingsPlace& operator=(const SettingsPlace&) = delete;
     SettingsPlace(SettingsPlace&& other) noexcept;
-    SettingsPlace& operator=(SettingsPlace&& other) noexcept;
+    SettingsPlace& operator=(SettingsPlace&& other) = delete;
 
     /// Why the folder of the file could not be opened, as when the data folder cannot be made, a link points into a
     /// folder that is not there, or links make a loop; empty if it could. Every write then fails with it.
