@@ -15,16 +15,27 @@ float widthOf(Letters letters, const FontMetrics& font) {
     return width;
 }
 
-/// How many letters go on the first line: at least one, so that wrapping always ends.
+/// How many letters go on the first line: at least one, so that wrapping always ends. A word too long for a line, such
+/// as a path, breaks after its last '/' there, or else after its last '-', or else where the line is full.
 std::size_t firstLineLength(Letters paragraph, const FontMetrics& font, float wrapWidth) {
     float width = 0;
     std::size_t lastWordEnd = 0;
+    std::size_t afterSlash = 0;
+    std::size_t afterHyphen = 0;
     for (std::size_t i = 0; i < paragraph.size(); ++i) {
         if (i > 0 && paragraph[i] == U' ' && paragraph[i - 1] != U' ')
             lastWordEnd = i;
         width += font.advanceOf(paragraph[i]);
-        if (i > 0 && width > wrapWidth)
-            return lastWordEnd > 0 ? lastWordEnd : i;
+        if (i > 0 && width > wrapWidth) {
+            for (const std::size_t end : {lastWordEnd, afterSlash, afterHyphen, i})
+                if (end > 0)
+                    return end;
+        }
+        // A mark that begins the line would stand alone.
+        if (i > 0 && paragraph[i] == U'/')
+            afterSlash = i + 1;
+        if (i > 0 && paragraph[i] == U'-')
+            afterHyphen = i + 1;
     }
     return paragraph.size();
 }

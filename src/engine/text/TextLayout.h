@@ -38,7 +38,8 @@ struct TextLayout {
     Size size;
 };
 
-/// Sets a UTF-8 text in lines. They break at line feeds, between words, and inside a word that is too long for a line.
+/// Sets a UTF-8 text in lines. They break at line feeds, between words, and inside a word that is too long for a line:
+/// after its last '/' on the line, or else its last '-', where there is one.
 TextLayout layOutText(std::string_view text, const FontMetrics& font, const TextFrame& frame);
 
 } // namespace engine

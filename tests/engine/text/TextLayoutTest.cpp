@@ -38,6 +38,9 @@ TEST(TextLayout, BreaksLines) {
         {"one   two", 45, "one|two", {30, 40}},
         {"a\r\n\n b", 0, "a|| b", {20, 60}},
         {"a overlong b", 50, "a|overl|ong b", {50, 60}},
+        // A path breaks after a slash, or else a hyphen, but not after one that begins the line.
+        {"was /tmp/folder-name/x.bad", 100, "was|/tmp/|folder-|name/x.bad", {100, 80}},
+        {"/folder/name", 60, "/folde|r/name", {60, 40}},
         {"ab", 1, "a|b", {10, 40}},
         {"Chọn язык", 40, "Chọn|язык", {40, 40}},
         {"a\xff-\xe1\x80", 0, "a\uFFFD-\uFFFD", {40, 20}},
