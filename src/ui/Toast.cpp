@@ -7,6 +7,8 @@
 #include "ui/GameText.h"
 #include "ui/LayerMgr.h"
 
+#include <algorithm>
+
 namespace kavrin {
 
 namespace {
@@ -16,8 +18,13 @@ constexpr float kFadeTime = 0.15f;
 constexpr float kExtraWidth = 16;
 constexpr float kFirstExtraHeight = 30;
 constexpr float kLaterExtraHeight = 12;
-/// The screens keep their buttons and boards clear of the strip along the foot of the view.
+/// The screens keep their buttons and boards clear of the strip along the foot of the view, where a toast stands, and
+/// of the room above it that a toast may take.
 constexpr float kFootShare = 0.02f;
+constexpr float kRoomShare = 0.115f;
+/// A long text is set smaller, step by step, but never so small that it no longer reads easily.
+constexpr float kSmallestScale = 0.65f;
+constexpr float kScaleStep = 0.05f;
 
 Ref<Toast> findToast() {
     return std::static_pointer_cast<Toast>(layerMgr->getLayerByIndex(LayerMgr::kToast)->getChildByTag(kToastTag));
@@ -41,6 +48,14 @@ void Toast::makeToast(float duration, std::string_view text) {
     toast->runAction(sequence(show(), fadeIn(kFadeTime), delay(duration), fadeOut(kFadeTime), hide()));
 }
 
+void Toast::clearToast() {
+    const Ref<Toast> toast = findToast();
+    if (!toast || !toast->isVisible())
+        return;
+    toast->stopAllActions();
+    toast->runAction(sequence(fadeOut(kFadeTime), hide()));
+}
+
 std::string_view Toast::getShown() {
     const Ref<Toast> toast = findToast();
     return toast && toast->isVisible() ? std::string_view(toast->label->getText()) : std::string_view();
@@ -51,21 +66,31 @@ Toast::Toast(std::string_view text)
       label(add<GameText>(text, 20 * viewSize().width / 480)) {
     setTag(kToastTag);
     setCascadeOpacity(true);
-    label->setWrapWidth(viewSize().width - 2 * kExtraWidth);
-    fitBackground(kFirstExtraHeight);
+    fit(kFirstExtraHeight);
 }
 
 void Toast::setMsg(std::string_view text) {
     label->setText(std::string(text));
-    fitBackground(kLaterExtraHeight);
+    fit(kLaterExtraHeight);
 }
 
 float Toast::getHeight() const {
     return background->getContentSize().height;
 }
 
-void Toast::fitBackground(float extraHeight) {
-    const Size size = label->getContentSize();
+void Toast::fit(float extraHeight) {
+    const float room = kRoomShare * viewSize().height - extraHeight;
+    const float width = viewSize().width - 2 * kExtraWidth;
+    // The letters are drawn for the pixels that they cover, so a smaller scale is as sharp.
+    float scale = 1;
+    for (;;) {
+        label->setScale(scale);
+        label->setWrapWidth(width / scale);
+        if (label->getContentSize().height * scale <= room || scale <= kSmallestScale)
+            break;
+        scale = std::max(kSmallestScale, scale - kScaleStep);
+    }
+    const Size size = label->getContentSize() * scale;
     background->setContentSize({size.width + kExtraWidth, size.height + extraHeight});
 }
 
