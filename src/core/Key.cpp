@@ -48,6 +48,10 @@ void flushSettings() {
     settings().flush();
 }
 
+void flushAskedSave() {
+    settings().flushAsked();
+}
+
 void flushSettingsToDisk() {
     settings().flush();
     settings().waitForDisk();

@@ -71,6 +71,9 @@ void store(const TextKey& key, std::string_view value);
 void flushSettings();
 /// The same, and returns once the file holds it: for a value that must be on disk before the next step.
 void flushSettingsToDisk();
+/// The same as `flushSettings` for a save that the player asks for, such as into a slot: the player is told if it
+/// fails, whatever was told of the saves before.
+void flushAskedSave();
 
 /// One turn of play, whose values are stored in pieces over several frames, reaches the file in one write: while it is
 /// open every flush waits, and closing it flushes once if any was asked for. A kill in between leaves the file with the

@@ -55,13 +55,13 @@ void save(int slot) {
     store(keys::arrayScoreSave(slot), game->score);
     store(keys::arrayDataSave(slot), joinInts(game->normalBoard));
     store(keys::arrayDate(slot), game->slotDates[slot]);
-    flushSettings();
+    flushAskedSave();
 }
 
 void erase(int slot) {
     game->slotScores[slot] = kEmptyScore;
     store(keys::arrayScoreSave(slot), kEmptyScore);
-    flushSettings();
+    flushAskedSave();
 }
 
 } // namespace kavrin::SaveSlots

@@ -11,7 +11,8 @@ std::optional<int> findFirstEmpty();
 /// Whether a classic game is in progress whose board no slot holds yet.
 bool isGameUnsaved();
 
-/// Stores the classic game as last saved, under today's date.
+/// Stores the classic game as last saved, under today's date. Each is a save that the player asks for, told if it
+/// fails.
 void save(int slot);
 void erase(int slot);
 

@@ -13,6 +13,8 @@ namespace {
 
 /// Beyond that many copies set aside, something else is wrong.
 constexpr int kMostCopies = 10'000;
+/// Of the file written before it is renamed onto the settings file.
+constexpr const char* kTemporaryEnding = ".tmp";
 
 std::error_code lastError() {
     return {errno, std::generic_category()};
@@ -120,7 +122,7 @@ std::error_code replaceFile(const SettingsPlace& place, std::string_view bytes, 
     if (place.getError())
         return place.getError();
     const int folder = place.getFolderHandle();
-    const std::string temporary = place.getName() + ".tmp";
+    const std::string temporary = place.getName() + kTemporaryEnding;
     if (const std::error_code error = writeAnew(folder, temporary, bytes, sync))
         return error;
     if (renameat(folder, temporary.c_str(), folder, place.getName().c_str()) != 0) {
@@ -129,6 +131,11 @@ std::error_code replaceFile(const SettingsPlace& place, std::string_view bytes, 
         return error;
     }
     return sync ? syncFolder(folder) : std::error_code();
+}
+
+std::string failedFileOf(std::string_view settingsFile, const std::error_code& error) {
+    // A folder at the settings file's own name fails the read, and so is never written to.
+    return std::string(settingsFile) + (error == std::errc::is_a_directory ? kTemporaryEnding : "");
 }
 
 std::error_code setAside(const SettingsPlace& place, std::string& setAsideAs) {

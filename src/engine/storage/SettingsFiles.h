@@ -14,6 +14,9 @@ namespace engine {
 /// first and never written into or through, so a kill leaves at most one behind. What cannot be removed fails the
 /// write with the reason, as does a write beyond the size that the process may give a file.
 std::error_code replaceFile(const SettingsPlace& place, std::string_view bytes, bool sync);
+/// The file that a failure of `replaceFile` on the settings file at that path is about: that file, or its temporary
+/// file where a folder stands at that name (`is_a_directory`).
+std::string failedFileOf(std::string_view settingsFile, const std::error_code& error);
 
 /// Moves a settings file that does not read out of the way, beside itself, to the first of "NAME.bad", "NAME.bad.1",
 /// "NAME.bad.2" … that is free, and never over another file. Tells the path it went to.

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <utility>
 
 namespace engine {
 
@@ -32,7 +33,9 @@ void SettingsStore::open(SettingsPlace settingsFile) {
     holds = 0;
     heldBack = false;
     writer->forgetFailure();
+    asked = false;
     folder = settingsFile.getDataFolder();
+    filePath = settingsFile.pathOf(settingsFile.getName());
     place = std::make_shared<const SettingsPlace>(std::move(settingsFile));
     values.clear();
     changed = false;
@@ -67,16 +70,12 @@ void SettingsStore::open(SettingsPlace settingsFile) {
     }
     // The next flush writes the file anew, with what was read.
     changed = stored.has_value();
-    logWarning("Cannot read all of {}; kept it as {}, and {}", getPath(), damage.keptAs,
+    logWarning("Cannot read all of {}; kept it as {}, and {}", filePath, damage.keptAs,
                stored ? "playing on with what was read" : "starting on defaults");
 }
 
-std::string SettingsStore::getPath() const {
-    return place ? place->pathOf(place->getName()) : std::string();
-}
-
 void SettingsStore::leaveAlone(std::error_code error, std::string_view failed) {
-    logWarning("Cannot {} {}: {}; playing on in memory, and saving nothing", failed, getPath(), error.message());
+    logWarning("Cannot {} {}: {}; playing on in memory, and saving nothing", failed, filePath, error.message());
     place.reset();
 }
 
@@ -147,12 +146,24 @@ void SettingsStore::flush() {
         heldBack = true;
         return;
     }
-    if (!place || (!changed && !writer->isFailing()))
+    if (!place) {
+        askedInMemory += std::exchange(asked, false) ? 1 : 0;
         return;
-    writer->hand({place, values, syncToDisk});
+    }
+    if (!changed && !writer->isFailing()) {
+        // The file holds it already.
+        asked = false;
+        return;
+    }
+    writer->hand({place, values, syncToDisk, std::exchange(asked, false)});
     changed = false;
     if (!writeBehind)
         waitForDisk();
+}
+
+void SettingsStore::flushAsked() {
+    asked = true;
+    flush();
 }
 
 void SettingsStore::release() {
@@ -167,7 +178,9 @@ bool SettingsStore::waitForDisk() {
 }
 
 WriteHealth SettingsStore::getWriteHealth() const {
-    return writer->getHealth();
+    WriteHealth health = writer->getHealth();
+    health.askedFailures += askedInMemory;
+    return health;
 }
 
 void SettingsStore::setDisk(Disk disk) {

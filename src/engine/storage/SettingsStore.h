@@ -3,6 +3,7 @@
 #include "engine/storage/SettingsPlace.h"
 #include "engine/storage/SettingsWriter.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -66,6 +67,8 @@ public:
     const Damage& getDamage() const { return damage; }
     /// The folder opened last, as it was given; empty before.
     const std::string& getFolder() const { return folder; }
+    /// The settings file of the folder opened last, where the links led at the start, as the player would find it.
+    const std::string& getFilePath() const { return filePath; }
 
     /// Whether a write waits for the disk. Without it a write survives a kill, but not a power cut.
     void setSyncToDisk(bool on) { syncToDisk = on; }
@@ -87,6 +90,9 @@ public:
     /// The writer replaces the file in one step. Flushes that come while it writes are written once, with the newest
     /// values; on failure the old file stays and the next flush tries again.
     void flush();
+    /// The same for a save that the player asked for, such as into a slot: if it does not reach the file, even while
+    /// the store lives in memory only, `WriteHealth::askedFailures` counts it.
+    void flushAsked();
     /// Waits until every flush so far is written or has failed, and tells whether the file holds the last.
     bool waitForDisk();
 
@@ -112,13 +118,12 @@ public:
 
 private:
     double getNumber(std::string_view key, double fallback) const;
-    /// Of the settings file, for the log.
-    std::string getPath() const;
     /// Plays on in memory only, and keeps off the file.
     void leaveAlone(std::error_code error, std::string_view failed);
 
     Values values;
     std::string folder;
+    std::string filePath;
     /// Shared with the writes under way; none while the store lives in memory only.
     std::shared_ptr<const SettingsPlace> place;
     std::error_code readError;
@@ -129,6 +134,10 @@ private:
     int holds = 0;
     /// A flush came while held.
     bool heldBack = false;
+    /// The next write holds a save that the player asked for.
+    bool asked = false;
+    /// Saves that the player asked for while the store lived in memory only.
+    std::uint64_t askedInMemory = 0;
     std::unique_ptr<SettingsWriter> writer;
 };
 

@@ -43,6 +43,7 @@ void SettingsWriter::hand(Job job) {
     std::optional<Job> replaced(std::move(job));
     {
         const std::lock_guard lock(mutex);
+        replaced->asked = replaced->asked || (pending && pending->asked);
         pending.swap(replaced);
         // Started on the first write, so that a forked child that writes has a writer of its own.
         if (!thread.joinable())
@@ -100,12 +101,18 @@ void SettingsWriter::run() {
             json ? disk(*job->place, *json, job->sync) : std::make_error_code(std::errc::invalid_argument);
         // A full disk would otherwise be reported at every flush.
         if (error && !failing)
-            logWarning("Cannot write {}: {}", job->place->pathOf(job->place->getName()), error.message());
+            logWarning("Cannot write {}: {}", failedFileOf(job->place->pathOf(job->place->getName()), error),
+                       error.message());
+        const bool asked = job->asked;
         job.reset();
 
         lock.lock();
         if (error && !failing)
             ++health.failures;
+        if (error && asked)
+            ++health.askedFailures;
+        if (!error)
+            ++health.successes;
         health.error = error;
         failing = static_cast<bool>(error);
         busy = false;

@@ -24,6 +24,10 @@ struct WriteHealth {
     std::uint64_t failures = 0;
     /// A write is under way or waits: `error` may not tell of the last flush yet.
     bool writing = false;
+    /// One more each time a save that the player asked for does not reach the file, however the writes fared before.
+    std::uint64_t askedFailures = 0;
+    /// One more at each write that succeeds.
+    std::uint64_t successes = 0;
 };
 
 /// Puts bytes in place of the settings file whole, or fails and leaves the old one.
@@ -42,6 +46,8 @@ public:
         std::shared_ptr<const SettingsPlace> place;
         SettingsValues values;
         bool sync = true;
+        /// Holds a save that the player asked for, such as into a slot.
+        bool asked = false;
     };
 
     SettingsWriter() = default;
@@ -50,7 +56,7 @@ public:
     /// Writes what is pending before it goes.
     ~SettingsWriter();
 
-    /// Never waits for a write under way.
+    /// Never waits for a write under way. A job that takes the place of one pending holds what that one asked for.
     void hand(Job job);
 
     /// Waits until nothing is pending or under way, and tells whether the last write failed.
