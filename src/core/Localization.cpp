@@ -4,6 +4,7 @@
 #include "core/ScreenUtils.h"
 #include "engine/base/Service.h"
 #include "engine/files/Files.h"
+#include "engine/text/Utf8.h"
 
 #include <fmt/core.h>
 
@@ -17,6 +18,8 @@ using CStringUtils::trimEnd;
 using CStringUtils::trimStart;
 
 constexpr std::array kLanguageFiles{"Localized_en", "Localized_vi", "Localized_ru", "Localized_in"};
+/// Whether a clause after a colon begins with a small letter, for each language.
+constexpr std::array kSmallAfterColon{false, true, true, true};
 constexpr int kFallbackLanguage = 1;
 constexpr std::string_view kBlanks = " \t";
 constexpr std::string_view kQuote = "\"";
@@ -78,6 +81,10 @@ void changeLanguage(int language) {
 
 int currentLanguage() {
     return service<CurrentTexts>().language;
+}
+
+std::string afterColon(std::string_view clause) {
+    return kSmallAfterColon[currentLanguage()] ? engine::lowerFirstLetter(clause) : std::string(clause);
 }
 
 } // namespace kavrin

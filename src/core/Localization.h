@@ -13,6 +13,10 @@ std::string localizedString(std::string_view key);
 void changeLanguage(int language);
 int currentLanguage();
 
+/// A clause as it stands after a colon in the current language: with a small first letter, as Vietnamese, Russian and
+/// Indonesian have it, or as it is in English.
+std::string afterColon(std::string_view clause);
+
 using LocalizedTable = std::map<std::string, std::string, std::less<>>;
 
 /// Reads a language file: lines of the form `"KEY" = "text";`, where \n in a text breaks the line. A line that holds a

@@ -5,6 +5,7 @@
 #include "engine/storage/SettingsReader.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/text/Label.h"
+#include "engine/text/Utf8.h"
 #include "menus/GUILanguage.h"
 #include "support/FileSizeLimit.h"
 #include "support/Player.h"
@@ -15,6 +16,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -25,6 +27,12 @@ using namespace kavrin;
 namespace {
 
 namespace fs = std::filesystem;
+
+const std::string kKept =
+    "Some or all of your saved progress could not be read. A copy of the file was kept as\nsettings.json.bad";
+const std::string kNotKept = "Some or all of your saved progress could not be read, and no copy of the file could be "
+                             "kept, so nothing will be saved:\nThe file would be larger than the system allows";
+const std::string kFailed = "The game can't be saved:\nThe file would be larger than the system allows";
 
 /// While it lives, a folder stands at the name of the settings file's temporary file, so that every write fails.
 class BlockedWrite {
@@ -100,6 +108,13 @@ bool isInView(const Label& label) {
     return view.contains(label.toWorld({0, 0})) && view.contains(label.toWorld(label.getContentSize().at(1, 1)));
 }
 
+/// As long as a notice takes to read at a calm pace, with a path in it written down: 0.06 s a letter, and at least 5 s.
+float calmReadingTime(const std::string& notice) {
+    const auto letters =
+        std::ranges::count_if(engine::decodeUtf8(notice), [](char32_t letter) { return letter != U'\n'; });
+    return std::max(5.0f, 0.06f * static_cast<float>(letters));
+}
+
 /// Cuts the settings file off in a member that follows all the others: what was stored before reads, and the file is
 /// damaged.
 std::string cutOff(std::string json) {
@@ -110,7 +125,7 @@ std::string cutOff(std::string json) {
 
 TEST(SaveWarningTest, AFailedWriteIsToldOnceUntilAWriteSucceeds) {
     Player player;
-    const std::string told = "The game can't be saved:\nIs a directory";
+    const std::string told = "The game can't be saved:\nA folder named settings.json.tmp is in the way";
     const Sightings seen(player, {told});
     // A game in play flushes again and again, and each flush tries the failed write again: here one write a frame.
     player.beforeFrame = [] {
@@ -131,58 +146,61 @@ TEST(SaveWarningTest, AFailedWriteIsToldOnceUntilAWriteSucceeds) {
     EXPECT_FALSE(settings().getWriteHealth().error);
     EXPECT_THAT(player.getDataFolder().read("settings.json"), testing::HasSubstr("\"probe\": 2"));
 
-    const BlockedWrite blocked(player.getDataFolder());
-    settings().setInt("probe", 3);
-    player.wait(1);
+    {
+        const BlockedWrite blocked(player.getDataFolder());
+        settings().setInt("probe", 3);
+        player.wait(1);
+        EXPECT_EQ(seen.count(told), 2);
+        EXPECT_TRUE(seen.showing(told));
+    }
+
+    // A write that succeeds while it shows makes it untrue: it is taken down, as it fades.
+    settings().setInt("probe", 4);
+    player.wait(0.2f);
+    EXPECT_FALSE(seen.showing(told));
     EXPECT_EQ(seen.count(told), 2);
-    EXPECT_TRUE(seen.showing(told));
 }
 
 TEST(SaveWarningTest, CommonCausesAreToldInThePlayersLanguage) {
     const Player player;
     const std::error_code other(EIO, std::generic_category());
+    // In English and in Russian; none stands for the system's words.
+    using Words = std::array<std::string, 2>;
+    const Words noPermission{"No permission, or the disk is read-only", "Нет доступа или диск только для чтения"};
+    const Words full{"The disk is full, or your quota is used up", "Диск заполнен или исчерпана квота"};
+    const Words noFolder{"The data folder is gone, or is not a folder", "Папки данных нет или это не папка"};
+    const Words mayNotRead{"You have no permission to read the file", "Нет прав на чтение файла"};
+    const Words notAFile{"settings.json is not a file", "settings.json — это не файл"};
+    // A read fails for no full or read-only disk, so the system's words stand for those.
     const struct {
         std::error_code error;
-        std::string english, russian;
+        Words writing, reading;
     } cases[]{
-        {{EACCES, std::generic_category()},
-         "No permission, or the disk is read-only",
-         "Нет доступа или диск только для чтения"},
+        {{EACCES, std::generic_category()}, noPermission, mayNotRead},
         // As the standard library's file calls report it.
-        {{EPERM, std::system_category()},
-         "No permission, or the disk is read-only",
-         "Нет доступа или диск только для чтения"},
-        {{EROFS, std::generic_category()},
-         "No permission, or the disk is read-only",
-         "Нет доступа или диск только для чтения"},
-        {{ENOSPC, std::generic_category()},
-         "The disk is full, or your quota is used up",
-         "Диск заполнен или исчерпана квота"},
-        {{EDQUOT, std::generic_category()},
-         "The disk is full, or your quota is used up",
-         "Диск заполнен или исчерпана квота"},
-        {{ENOENT, std::generic_category()},
-         "The data folder is gone, or is not a folder",
-         "Папки данных нет или это не папка"},
-        {{ENOTDIR, std::system_category()},
-         "The data folder is gone, or is not a folder",
-         "Папки данных нет или это не папка"},
-        {other, other.message(), other.message()},
+        {{EPERM, std::system_category()}, noPermission, mayNotRead},
+        {{EROFS, std::generic_category()}, noPermission, {}},
+        {{ENOSPC, std::generic_category()}, full, {}},
+        {{EDQUOT, std::generic_category()}, full, {}},
+        {{ENOENT, std::generic_category()}, noFolder, {}},
+        {{ENOTDIR, std::system_category()}, noFolder, {}},
+        {{EFBIG, std::generic_category()},
+         {"The file would be larger than the system allows", "Файл получился бы больше, чем разрешает система"},
+         {}},
+        // What stands in the way of a write is a folder at the name of the temporary file.
+        {{EISDIR, std::generic_category()},
+         {"A folder named settings.json.tmp is in the way", "Мешает папка с именем settings.json.tmp"},
+         notAFile},
+        {{ENOTSUP, std::generic_category()}, {}, notAFile},
+        {other, {}, {}},
     };
-    for (const auto& [error, english, russian] : cases) {
-        changeLanguage(2);
-        EXPECT_EQ(describeFileError(error), russian) << error.value();
-        changeLanguage(0);
-        EXPECT_EQ(describeFileError(error), english) << error.value();
-
-        // A read fails for no full or read-only disk: of these, only a missing permission is told in the player's
-        // words.
-        const bool permission = error == std::errc::permission_denied || error == std::errc::operation_not_permitted;
-        changeLanguage(2);
-        EXPECT_EQ(describeReadError(error), permission ? "Нет прав на чтение файла" : error.message()) << error.value();
-        changeLanguage(0);
-        EXPECT_EQ(describeReadError(error), permission ? "You have no permission to read the file" : error.message())
-            << error.value();
+    for (const auto& [error, writing, reading] : cases) {
+        for (const int column : {0, 1}) {
+            changeLanguage(column == 0 ? 0 : 2);
+            const auto orSystem = [&error](const std::string& text) { return text.empty() ? error.message() : text; };
+            EXPECT_EQ(describeFileError(error), orSystem(writing.at(column))) << error.value();
+            EXPECT_EQ(describeReadError(error), orSystem(reading.at(column))) << error.value();
+        }
     }
 }
 
@@ -198,7 +216,7 @@ TEST(SaveWarningTest, AFileThatMayNotBeReadIsToldOnceAndNeverWritten) {
         player.restart();
     }
     const std::string told =
-        "Your saved progress can't be read,\nso nothing will be saved:\nYou have no permission to read the file";
+        "Your saved progress can't be read, so nothing will be saved:\nYou have no permission to read the file";
     const Sightings seen(player, {told});
     player.beforeFrame = [] { settings().flush(); };
     settings().setInt("probe", 2);
@@ -221,7 +239,7 @@ TEST(SaveWarningTest, AFileNotAllReadIsToldOnceInThePlayersLanguageAndWhatWasRea
     player.getDataFolder().write("settings.json", damaged);
     player.restart();
 
-    const std::string told = "Не удалось прочитать сохранения\nполностью или частично.\nКопия файла сохранена как\n"
+    const std::string told = "Не удалось прочитать часть сохранений или все. Копия файла сохранена как\n"
                              "settings.json.bad";
     const Sightings seen(player, {told});
     player.wait(12);
@@ -261,23 +279,22 @@ TEST(SaveWarningTest, ANoticeOverTheLanguageScreenShowsAgainOnceInTheLanguageCho
              const UnreadableFile unreadable(player.getDataFolder().getPath() + "/settings.json");
              player.restart();
          },
-         "Your saved progress can't be read,\nso nothing will be saved:\nYou have no permission to read the file",
-         "Не удаётся прочитать сохранения,\nпоэтому игра не будет сохраняться:\nНет прав на чтение файла"},
+         "Your saved progress can't be read, so nothing will be saved:\nYou have no permission to read the file",
+         "Не удаётся прочитать сохранения, поэтому игра не будет сохраняться:\nнет прав на чтение файла"},
         {"a file cut off before the language",
          [](Player& player) {
              player.getDataFolder().write("settings.json", "{\n    \"countPlayAllTime\": 3,\n    \"langu");
              player.restart();
          },
-         "Some or all of your saved progress\ncould not be read. A copy of the file\nwas kept as settings.json.bad",
-         "Не удалось прочитать сохранения\nполностью или частично.\nКопия файла сохранена как\nsettings.json.bad"},
+         kKept, "Не удалось прочитать часть сохранений или все. Копия файла сохранена как\nsettings.json.bad"},
         // Such as a data folder that the player may not write.
-        {"a save that fails", failWrites, "The game can't be saved:\nFile too large",
-         "Не удаётся сохранить игру:\nFile too large"},
+        {"a save that fails", failWrites, kFailed,
+         "Не удаётся сохранить игру:\nфайл получился бы больше, чем разрешает система"},
         // Then nothing of it is told again.
-        {"a save that fails, and then one that succeeds", failWrites, "The game can't be saved:\nFile too large",
-         "Не удаётся сохранить игру", Saves::SucceedBefore},
-        {"a save that fails, and then the choice's", failWrites, "The game can't be saved:\nFile too large",
-         "Не удаётся сохранить игру", Saves::SucceedWithTheChoice},
+        {"a save that fails, and then one that succeeds", failWrites, kFailed, "Не удаётся сохранить игру",
+         Saves::SucceedBefore},
+        {"a save that fails, and then the choice's", failWrites, kFailed, "Не удаётся сохранить игру",
+         Saves::SucceedWithTheChoice},
     };
     for (const auto& [what, damage, english, russian, saves] : cases) {
         SCOPED_TRACE(what);
@@ -306,6 +323,9 @@ TEST(SaveWarningTest, ANoticeOverTheLanguageScreenShowsAgainOnceInTheLanguageCho
         while (settings().getWriteHealth().writing)
             player.step();
         EXPECT_TRUE(!settings().getWriteHealth().error || saves != Saves::SucceedWithTheChoice);
+        // A notice that the game can't be saved does not stay over the lobby once a save has succeeded.
+        player.wait(0.2f);
+        EXPECT_TRUE(saves == Saves::Fail || !seen.showing(english));
         player.wait(12);
         EXPECT_EQ(seen.count(english), 1);
         EXPECT_EQ(seen.count(russian), saves == Saves::Fail ? 1 : 0);
@@ -314,11 +334,9 @@ TEST(SaveWarningTest, ANoticeOverTheLanguageScreenShowsAgainOnceInTheLanguageCho
 }
 
 TEST(SaveWarningTest, NoticesMadeWhileOneShowsFollowItEachForItsTimeTheEarliestFirst) {
-    const std::string kept =
-        "Some or all of your saved progress\ncould not be read. A copy of the file\nwas kept as settings.json.bad";
-    const std::string notKept = "Some or all of your saved progress\ncould not be read, and no copy\nof the file "
-                                "could be kept,\nso nothing will be saved:\nFile too large";
-    const std::string failed = "The game can't be saved:\nFile too large";
+    const std::string kept = kKept;
+    const std::string notKept = kNotKept;
+    const std::string failed = kFailed;
     std::optional<FileSizeLimit> limit;
     const struct {
         const char* what;
@@ -365,23 +383,22 @@ TEST(SaveWarningTest, NoticesMadeWhileOneShowsFollowItEachForItsTimeTheEarliestF
         ASSERT_TRUE(player.waitUntil([&] { return seen.showing(first); }, 3));
         EXPECT_FALSE(seen.showing(second));
         EXPECT_TRUE(isInView(*findShowing(first)));
-        ASSERT_TRUE(player.waitUntil([&] { return seen.showing(second); }, 6));
+        ASSERT_TRUE(player.waitUntil([&] { return seen.showing(second); }, calmReadingTime(first) + 1));
         EXPECT_FALSE(seen.showing(first));
         EXPECT_TRUE(isInView(*findShowing(second)));
 
-        player.wait(12);
+        player.wait(calmReadingTime(second) + 6);
         EXPECT_EQ(seen.count(first), 1);
         EXPECT_EQ(seen.count(second), 1);
         // Each is there as long as it would be alone.
-        EXPECT_GE(seen.longest(first), 5);
-        EXPECT_GE(seen.longest(second), 5);
+        EXPECT_GE(seen.longest(first), calmReadingTime(first));
+        EXPECT_GE(seen.longest(second), calmReadingTime(second));
         limit.reset();
     }
 }
 
 TEST(SaveWarningTest, ANoticeThatAToastOfTheGamesOwnCutsShortIsToldAgainOnceItHasGoneAndCutsNoneShort) {
-    const std::string kept =
-        "Some or all of your saved progress\ncould not be read. A copy of the file\nwas kept as settings.json.bad";
+    const std::string kept = kKept;
     const std::string own = "A toast of the game's own";
     Player player;
     settings().waitForDisk();
@@ -410,7 +427,7 @@ TEST(SaveWarningTest, ANoticeThatAToastOfTheGamesOwnCutsShortIsToldAgainOnceItHa
         settings().waitForDisk();
         player.step();
     }
-    const std::string failed = "The game can't be saved:\nFile too large";
+    const std::string failed = kFailed;
     const Sightings after(player, {own, failed});
     ASSERT_TRUE(player.waitUntil([&] { return after.showing(failed); }, 4));
     EXPECT_EQ(after.count(own), 1);
@@ -422,10 +439,9 @@ TEST(SaveWarningTest, ADamagedFileOfWhichNoCopyCanBeKeptIsToldSoInThePlayersLang
         int language;
         std::string told;
     } cases[]{
-        {0, "Some or all of your saved progress\ncould not be read, and no copy\nof the file could be kept,\n"
-            "so nothing will be saved:\nFile too large"},
-        {2, "Не удалось прочитать сохранения\nполностью или частично, а копию\nфайла сделать не получилось,\n"
-            "поэтому игра не будет сохраняться:\nFile too large"},
+        {0, kNotKept},
+        {2, "Не удалось прочитать часть сохранений или все, а копию файла сделать не получилось, поэтому игра не "
+            "будет сохраняться:\nфайл получился бы больше, чем разрешает система"},
     };
     for (const auto& [language, told] : cases) {
         SCOPED_TRACE(language);
@@ -445,6 +461,7 @@ TEST(SaveWarningTest, ADamagedFileOfWhichNoCopyCanBeKeptIsToldSoInThePlayersLang
         player.beforeFrame = [] { settings().flush(); };
         player.wait(12);
         EXPECT_EQ(seen.count(told), 1);
+        EXPECT_GE(seen.longest(told), calmReadingTime(told));
         EXPECT_EQ(load(keys::language), language);
         EXPECT_GE(load(keys::countPlayAllTime), 9);
         settings().waitForDisk();
@@ -473,11 +490,14 @@ TEST(SaveWarningTest, ACopyKeptOutsideTheDataFolderIsToldByItsWholePath) {
         const std::string copy =
             outside ? fs::canonical(elsewhere.getPath()).string() + "/" + far + ".bad" : "kavrin.json.bad";
         const std::string told =
-            "Some or all of your saved progress\ncould not be read. A copy of the file\nwas kept as " + copy;
+            "Some or all of your saved progress could not be read. A copy of the file was kept as\n" + copy;
         const Sightings seen(player, {told});
         ASSERT_TRUE(player.waitUntil([&] { return seen.showing(told); }, 1));
         EXPECT_TRUE(isInView(*findShowing(told)));
         EXPECT_EQ(holder.read(name + ".bad"), damaged);
+        // Long enough to write the path down.
+        player.wait(calmReadingTime(told) + 1);
+        EXPECT_GE(seen.longest(told), calmReadingTime(told));
     }
 }
 

@@ -26,6 +26,30 @@ TEST(Localization, Grammar) {
         EXPECT_EQ(parseLocalizedTable(file), table) << file;
 }
 
+// Vietnamese, Russian and Indonesian begin a clause after a colon with a small letter; English keeps it.
+TEST(Localization, AClauseAfterAColonBeginsAsTheLanguageHasIt) {
+    const struct {
+        int language;
+        const char* clause;
+        const char* after;
+    } cases[] = {
+        {0, "No permission", "No permission"},
+        {1, "Ổ đĩa đã đầy", "ổ đĩa đã đầy"},
+        {1, "Đã giữ", "đã giữ"},
+        {1, "Ưu tiên", "ưu tiên"},
+        {2, "Нет доступа", "нет доступа"},
+        {2, "Ёлка", "ёлка"},
+        {3, "Tidak ada izin", "tidak ada izin"},
+        {3, "Éclair", "éclair"},
+        {2, "/dev/null — это не файл", "/dev/null — это не файл"},
+        {2, "", ""},
+    };
+    for (const auto& [language, clause, after] : cases) {
+        changeLanguage(language);
+        EXPECT_EQ(afterColon(clause), after) << clause;
+    }
+}
+
 TEST(Localization, FollowsTheLanguageAndReportsWhatIsMissing) {
     const TempFolder assets;
     for (const std::string code : {"en", "vi", "ru", "in"})

@@ -15,6 +15,11 @@ bool isUtf8(std::string_view text);
 /// The text with the replacement character in place of each piece that is not UTF-8.
 std::string repairUtf8(std::string_view text);
 
+/// The small letter of a capital of the Latin scripts (Vietnamese among them) or of Cyrillic; any other as it is.
+char32_t toLowerCase(char32_t letter);
+/// The text with its first letter small, if it is such a capital.
+std::string lowerFirstLetter(std::string_view text);
+
 constexpr bool isControlCharacter(char32_t letter) {
     return letter < U' ' || (letter >= 0x7f && letter < 0xa0);
 }

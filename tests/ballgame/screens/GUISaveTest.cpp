@@ -3,6 +3,8 @@
 #include "ballgame/screens/BallScreenFixture.h"
 #include "core/Localization.h"
 #include "engine/base/WallClock.h"
+#include "support/FileSizeLimit.h"
+#include "support/UnreadableFile.h"
 
 #include <ctime>
 
@@ -78,6 +80,51 @@ TEST_F(SaveSlotScreen, ALoadedSlotTakesOverInEitherLookEvenFromAnEndingGame) {
 
         play({{0, 0}, {0, 5}});
         EXPECT_EQ(load(keys::score), 77);
+    }
+}
+
+TEST_F(SaveSlotScreen, ASaveIntoASlotOrADeletionThatFailsIsToldThenInEitherLookWhateverWasToldBefore) {
+    const auto told = [&](const std::string& text) {
+        return player.waitUntil([&] { return player.showsText(text); }, 1);
+    };
+    const auto gone = [&](const std::string& text) {
+        return player.waitUntil([&] { return !player.showsText(text); });
+    };
+
+    // Where nothing is saved in the run, what says why is told again.
+    flushSettingsToDisk();
+    {
+        const UnreadableFile unreadable(player.getDataFolder().pathOf("settings.json"));
+        resume(sketchBoard({"1-c"}), 42);
+    }
+    const std::string unread =
+        "Your saved progress can't be read, so nothing will be saved:\nYou have no permission to read the file";
+    ASSERT_TRUE(gone(unread));
+    openSlots();
+    player.tapButton(slotButton(GUISave::Button::Save, 0));
+    EXPECT_TRUE(told(unread));
+
+    const std::string failed = "The game can't be saved:\nThe file would be larger than the system allows";
+    for (const BallMode& look : {kClassicMode, kOldLookMode}) {
+        SCOPED_TRACE(look.name);
+        mode = look;
+        resume(sketchBoard({"1-c"}), 42);
+        const FileSizeLimit limit;
+        // The saves of each turn tell a run of failures once.
+        for (int turn = 1; turn <= 2; ++turn) {
+            store(keys::timePlay, turn);
+            flushSettings();
+            settings().waitForDisk();
+            ASSERT_EQ(told(failed), turn == 1);
+            ASSERT_TRUE(gone(failed));
+        }
+
+        openSlots();
+        player.tapButton(slotButton(GUISave::Button::Save, 0));
+        EXPECT_TRUE(told(failed));
+        ASSERT_TRUE(gone(failed));
+        player.tapButton(slotButton(GUISave::Button::Delete, 0));
+        EXPECT_TRUE(told(failed));
     }
 }
 
