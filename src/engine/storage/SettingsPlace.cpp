@@ -1,5 +1,7 @@
 #include "engine/storage/SettingsPlace.h"
 
+#include "engine/base/Log.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -98,7 +100,7 @@ SettingsPlace::~SettingsPlace() {
 SettingsPlace::SettingsPlace(SettingsPlace&& other) noexcept
     : dataPath(std::move(other.dataPath)), folderPath(std::move(other.folderPath)), name(std::move(other.name)),
       error(other.error), dataHandle(std::exchange(other.dataHandle, -1)),
-      folderHandle(std::exchange(other.folderHandle, -1)) {}
+      folderHandle(std::exchange(other.folderHandle, -1)), unsyncedTold(other.unsyncedTold.load()) {}
 
 bool SettingsPlace::isInDataFolder() const {
     return isSameFile(dataHandle, folderHandle);
@@ -135,6 +137,20 @@ std::optional<std::string> SettingsPlace::read(std::error_code& readError) const
     if (handle >= 0)
         close(handle);
     return readError ? std::nullopt : std::optional(std::move(bytes));
+}
+
+std::error_code SettingsPlace::syncFolder() const {
+    const int handle = ::openat(folderHandle, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) {
+        const std::error_code unopened = lastError();
+        if (!unsyncedTold.exchange(true))
+            logWarning("Cannot open {} to sync it, so a power cut may undo the saves there: {}", folderPath,
+                       unopened.message());
+        return {};
+    }
+    const std::error_code syncError = fsync(handle) == 0 ? std::error_code() : lastError();
+    close(handle);
+    return syncError;
 }
 
 bool isSameFile(int first, int second) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,11 @@ public:
     /// is not followed.
     std::optional<std::string> read(std::error_code& readError) const;
 
+    /// Makes a rename in the folder of the file survive a power cut. A folder that cannot be opened for it, such as one
+    /// that may be written but not listed, only goes without: the file is in place all the same, and the log says so
+    /// once for the place. Any thread may call it; it fails only where the sync itself does.
+    std::error_code syncFolder() const;
+
 private:
     std::string dataPath;
     std::string folderPath;
@@ -53,6 +59,8 @@ private:
     std::error_code error;
     int dataHandle = -1;
     int folderHandle = -1;
+    /// The log has said that the folder cannot be opened for its sync.
+    mutable std::atomic<bool> unsyncedTold = false;
 };
 
 /// Whether the two handles are of one file or folder.

@@ -335,6 +335,41 @@ TEST_F(SettingsStoreTest, AFileThatMayNotBeReadStaysAsItIsAndNothingIsWritten) {
     EXPECT_EQ(store.getInt("score"), 5);
 }
 
+TEST_F(SettingsStoreTest, AFolderThatMayBeWrittenButNotListedTakesEverySaveAndTheLogSaysOnceThatItIsNotSynced) {
+    const std::string damaged = R"({"score": 5, "big": 1e400})";
+    // Of a damaged file, a copy is kept there first.
+    for (const std::string& json : {scoreFile(5), damaged}) {
+        SCOPED_TRACE(json);
+        fs::permissions(folder.getPath(), fs::perms::owner_all);
+        for (const auto& [name, bytes] : folder.list())
+            fs::remove(folder.pathOf(name));
+        folder.write("settings.json", json);
+        fs::permissions(folder.getPath(), fs::perms(0333));
+        testing::internal::CaptureStderr();
+        {
+            // Root may list any folder; a player may not.
+            const WithoutCapabilities player{CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH};
+            SettingsStore playing;
+            playing.open(folder.getPath());
+            EXPECT_EQ(playing.getDamage().keptAs, json == damaged ? folder.pathOf("settings.json.bad") : "");
+            EXPECT_FALSE(playing.getDamage().notKept) << playing.getDamage().notKept.message();
+            for (int score = 6; score <= 8; ++score) {
+                playing.setInt("score", score);
+                playing.flush();
+                EXPECT_TRUE(playing.waitForDisk()) << playing.getWriteHealth().error.message();
+            }
+        }
+        const std::string log = testing::internal::GetCapturedStderr();
+        fs::permissions(folder.getPath(), fs::perms::owner_all);
+        EXPECT_EQ(folder.read("settings.json"), scoreFile(8));
+        EXPECT_EQ(folder.list().size(), json == damaged ? 2 : 1);
+        const std::string unsynced = "Cannot open " + folder.getPath() + " to sync it";
+        const std::size_t first = log.find(unsynced);
+        EXPECT_NE(first, std::string::npos) << log;
+        EXPECT_EQ(log.find(unsynced, first + 1), std::string::npos) << log;
+    }
+}
+
 TEST_F(SettingsStoreTest, TextThatIsNotUtf8ReadsAsItsFallbackAndNeverReachesTheFile) {
     const auto isStrictJson = [](const std::string& file) { return isUtf8(file) && JsonDocument(file).IsObject(); };
     for (const char* name : {R"("\udc00")", R"("\ud800")", "\"An\xFF\"", "\"\xC0\xAF\"", "\"\xED\xA0\x80\"",
