@@ -53,11 +53,15 @@ std::string pathOfHandle(int handle, const std::string& fallback) {
 
 SettingsPlace::SettingsPlace(const std::string& dataFolder, std::string_view fileName)
     : dataPath(dataFolder), folderPath(dataFolder), name(fileName) {
-    std::error_code ignored;
-    fs::create_directories(dataFolder, ignored);
+    std::error_code notMade;
+    fs::create_directories(dataFolder, notMade);
     dataHandle = openFolder(AT_FDCWD, dataFolder);
     if (dataHandle < 0) {
         error = lastError();
+        // Of a data folder that is not there, since it could not be made, that is why nothing can be written.
+        dataFolderMissing = error == std::errc::no_such_file_or_directory;
+        if (dataFolderMissing && notMade)
+            error = notMade;
         return;
     }
     folderHandle = ::fcntl(dataHandle, F_DUPFD_CLOEXEC, 0);
@@ -99,7 +103,7 @@ SettingsPlace::~SettingsPlace() {
 
 SettingsPlace::SettingsPlace(SettingsPlace&& other) noexcept
     : dataPath(std::move(other.dataPath)), folderPath(std::move(other.folderPath)), name(std::move(other.name)),
-      error(other.error), dataHandle(std::exchange(other.dataHandle, -1)),
+      error(other.error), dataFolderMissing(other.dataFolderMissing), dataHandle(std::exchange(other.dataHandle, -1)),
       folderHandle(std::exchange(other.folderHandle, -1)), unsyncedTold(other.unsyncedTold.load()) {}
 
 bool SettingsPlace::isInDataFolder() const {
@@ -111,7 +115,8 @@ std::string SettingsPlace::pathOf(std::string_view fileName) const {
 }
 
 std::optional<std::string> SettingsPlace::read(std::error_code& readError) const {
-    readError = error;
+    // No data folder holds no file.
+    readError = dataFolderMissing ? std::make_error_code(std::errc::no_such_file_or_directory) : error;
     if (error)
         return std::nullopt;
     // Not blocking, since opening a pipe would wait for a writer.

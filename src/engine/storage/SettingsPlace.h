@@ -23,8 +23,9 @@ public:
     SettingsPlace(SettingsPlace&& other) noexcept;
     SettingsPlace& operator=(SettingsPlace&& other) = delete;
 
-    /// Why the folder of the file could not be opened, as when the data folder cannot be made, a link points into a
-    /// folder that is not there, or links make a loop; empty if it could. Every write then fails with it.
+    /// Why the folder of the file could not be opened, as when the data folder could not be made (why it could not,
+    /// such as EACCES or EROFS), a link points into a folder that is not there, or links make a loop; empty if it
+    /// could. Every write then fails with it.
     const std::error_code& getError() const { return error; }
 
     /// The data folder as it was given.
@@ -43,8 +44,8 @@ public:
     /// Where a file of that name beside the settings file is, as the player would find it.
     std::string pathOf(std::string_view fileName) const;
 
-    /// The whole file, or nothing if it is not there; `readError` tells why else. A link that stands at its name now
-    /// is not followed.
+    /// The whole file, or nothing if it is not there, as in a data folder that could not be made; `readError` tells
+    /// why else. A link that stands at its name now is not followed.
     std::optional<std::string> read(std::error_code& readError) const;
 
     /// Makes a rename in the folder of the file survive a power cut. A folder that cannot be opened for it, such as one
@@ -57,6 +58,8 @@ private:
     std::string folderPath;
     std::string name;
     std::error_code error;
+    /// No data folder is there, so no file is.
+    bool dataFolderMissing = false;
     int dataHandle = -1;
     int folderHandle = -1;
     /// The log has said that the folder cannot be opened for its sync.

@@ -12,6 +12,7 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +21,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -695,12 +697,63 @@ TEST_F(SettingsStoreTest, AHeldStepReachesTheFileInOneWrite) {
     EXPECT_EQ(store.getInt("score"), 2);
 }
 
+/// A data folder that cannot be made is a fresh start, which no notice of a file that cannot be read hides: the store
+/// plays on in memory, and every write fails with the reason the folder could not be made.
+void expectAFreshStartThatCannotBeSaved(const std::string& data, std::errc reason) {
+    SettingsStore playing;
+    playing.open(data);
+    EXPECT_FALSE(playing.getReadError()) << playing.getReadError().message();
+    EXPECT_FALSE(playing.getDamage());
+    playing.setInt("score", 2);
+    playing.flush();
+    EXPECT_FALSE(playing.waitForDisk());
+    EXPECT_EQ(playing.getWriteHealth().error, reason) << playing.getWriteHealth().error.message();
+    EXPECT_EQ(playing.getInt("score"), 2);
+    EXPECT_FALSE(fs::exists(data));
+}
+
 TEST_F(SettingsStoreTest, PlaysOnInMemoryWhenTheFolderCannotBeMade) {
-    store.open(folder.write("file", "") + "/data");
-    store.setInt("score", 2);
-    store.flush();
-    EXPECT_FALSE(store.waitForDisk());
-    EXPECT_EQ(store.getInt("score"), 2);
+    expectAFreshStartThatCannotBeSaved(folder.write("file", "") + "/data", std::errc::not_a_directory);
+
+    fs::create_directory(folder.pathOf("locked"));
+    fs::permissions(folder.pathOf("locked"), fs::perms(0555));
+    // Root may make a folder anywhere; a player may not.
+    const WithoutCapabilities player{CAP_DAC_OVERRIDE};
+    expectAFreshStartThatCannotBeSaved(folder.pathOf("locked/data"), std::errc::permission_denied);
+}
+
+/// While it lives, the folder's files are seen at a second path too, on a read-only mount.
+class ReadOnlyView {
+public:
+    ReadOnlyView(const std::string& folder, std::string view) : path(std::move(view)) {
+        fs::create_directory(path);
+        mounted = mount(folder.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) == 0;
+        error = mounted ? 0 : errno;
+        if (mounted && mount(nullptr, path.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+            error = errno;
+    }
+    ReadOnlyView(const ReadOnlyView&) = delete;
+    ReadOnlyView& operator=(const ReadOnlyView&) = delete;
+    ~ReadOnlyView() {
+        if (mounted)
+            umount2(path.c_str(), MNT_DETACH);
+    }
+
+    /// Why it could not be made; empty if it was.
+    std::string getError() const { return error == 0 ? "" : std::strerror(error); }
+
+private:
+    std::string path;
+    bool mounted = false;
+    int error = 0;
+};
+
+TEST_F(SettingsStoreTest, PlaysOnInMemoryWhenTheFolderCannotBeMadeOnAReadOnlyDisk) {
+    fs::create_directory(folder.pathOf("disk"));
+    const ReadOnlyView view(folder.pathOf("disk"), folder.pathOf("view"));
+    if (!view.getError().empty())
+        GTEST_SKIP() << "No read-only bind mount can be made here (it needs root): " << view.getError();
+    expectAFreshStartThatCannotBeSaved(folder.pathOf("view/data"), std::errc::read_only_file_system);
 }
 
 TEST_F(SettingsStoreTest, KilledWhileFlushingItHoldsOneWholeState) {
