@@ -53,17 +53,9 @@ std::string pathOfHandle(int handle, const std::string& fallback) {
 
 SettingsPlace::SettingsPlace(const std::string& dataFolder, std::string_view fileName)
     : dataPath(dataFolder), folderPath(dataFolder), name(fileName) {
-    std::error_code notMade;
-    fs::create_directories(dataFolder, notMade);
-    dataHandle = openFolder(AT_FDCWD, dataFolder);
-    if (dataHandle < 0) {
-        error = lastError();
-        // Of a data folder that is not there, since it could not be made, that is why nothing can be written.
-        dataFolderMissing = error == std::errc::no_such_file_or_directory;
-        if (dataFolderMissing && notMade)
-            error = notMade;
+    openDataFolder();
+    if (error)
         return;
-    }
     folderHandle = ::fcntl(dataHandle, F_DUPFD_CLOEXEC, 0);
     for (int links = 0;; ++links) {
         const std::optional<std::string> target = linkAt(folderHandle, name, error);
@@ -93,6 +85,19 @@ SettingsPlace::SettingsPlace(const std::string& dataFolder, std::string_view fil
         }
     }
     folderPath = isInDataFolder() ? dataFolder : pathOfHandle(folderHandle, folderPath);
+}
+
+void SettingsPlace::openDataFolder() {
+    std::error_code notMade;
+    fs::create_directories(dataPath, notMade);
+    dataHandle = openFolder(AT_FDCWD, dataPath);
+    if (dataHandle >= 0)
+        return;
+    error = lastError();
+    // Of a data folder that is not there, since it could not be made, that is why nothing can be written.
+    dataFolderMissing = error == std::errc::no_such_file_or_directory;
+    if (dataFolderMissing && notMade)
+        error = notMade;
 }
 
 SettingsPlace::~SettingsPlace() {

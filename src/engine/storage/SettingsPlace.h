@@ -54,6 +54,9 @@ public:
     std::error_code syncFolder() const;
 
 private:
+    /// Opens the data folder, made first if need be.
+    void openDataFolder();
+
     std::string dataPath;
     std::string folderPath;
     std::string name;
