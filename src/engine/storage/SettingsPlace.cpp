@@ -42,6 +42,21 @@ std::optional<std::string> linkAt(int folder, const std::string& name, std::erro
     return target;
 }
 
+/// Why no settings file can be read or written where something of that mode stands: a folder, or anything else that is
+/// no file, such as a pipe, a device or a socket. Empty for a file.
+std::error_code noFileIn(mode_t mode) {
+    if (S_ISREG(mode))
+        return {};
+    return std::make_error_code(S_ISDIR(mode) ? std::errc::is_a_directory : std::errc::not_supported);
+}
+
+/// The same of what stands at the name in the folder; empty where a file is, or nothing yet.
+std::error_code noFileAt(int folder, const std::string& name) {
+    struct stat status {};
+    return fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 ? noFileIn(status.st_mode)
+                                                                            : std::error_code();
+}
+
 /// The folder's path as the system finds it now.
 std::string pathOfHandle(int handle, const std::string& fallback) {
     std::error_code error;
@@ -85,6 +100,8 @@ SettingsPlace::SettingsPlace(const std::string& dataFolder, std::string_view fil
         }
     }
     folderPath = isInDataFolder() ? dataFolder : pathOfHandle(folderHandle, folderPath);
+    // Nothing is read or written where no file can be, nor locked beside it.
+    error = noFileAt(folderHandle, name);
 }
 
 void SettingsPlace::openDataFolder() {
@@ -129,9 +146,8 @@ std::optional<std::string> SettingsPlace::read(std::error_code& readError) const
     struct stat status {};
     if (handle < 0 || fstat(handle, &status) != 0) {
         readError = lastError();
-    } else if (!S_ISREG(status.st_mode)) {
-        readError =
-            std::make_error_code(S_ISDIR(status.st_mode) ? std::errc::is_a_directory : std::errc::not_supported);
+    } else {
+        readError = noFileIn(status.st_mode);
     }
     std::string bytes;
     char buffer[1 << 16];

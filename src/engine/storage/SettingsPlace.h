@@ -24,8 +24,10 @@ public:
     SettingsPlace& operator=(SettingsPlace&& other) = delete;
 
     /// Why the folder of the file could not be opened, as when the data folder could not be made (why it could not,
-    /// such as EACCES or EROFS), a link points into a folder that is not there, or links make a loop; empty if it
-    /// could. Every write then fails with it.
+    /// such as EACCES or EROFS), a link points into a folder that is not there, or links make a loop; or why no file
+    /// can be at its name, where a folder stands there (EISDIR) or anything else that is no file, such as a pipe or a
+    /// device (ENOTSUP). Empty if a file can be there. Nothing is read through the place then, and every write fails
+    /// with it.
     const std::error_code& getError() const { return error; }
 
     /// The data folder as it was given.
