@@ -17,8 +17,8 @@ FolderInUse::FolderInUse(const std::string& folder)
 
 FolderLock::FolderLock(const engine::SettingsPlace& settingsFile) {
     own = Held(settingsFile.getDataHandle(), settingsFile.getDataFolder(), Held());
-    // Through a loop of links, or into a folder that is not there, no file is written, and the player is told at the
-    // first write.
+    // Through a loop of links, into a folder that is not there, or to what is no file, such as a folder, a pipe or a
+    // device, nothing is read or written, and the player is told so.
     if (!settingsFile.getError() && !settingsFile.isInDataFolder())
         written = Held(settingsFile.getFolderHandle(), settingsFile.getFolderPath(), own);
 }

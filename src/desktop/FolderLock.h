@@ -21,8 +21,9 @@ private:
 
 /// Keeps a second copy of the game off the data folder that this one plays on, and off the settings file that it
 /// writes. It is a lock on a file in the data folder and, where the settings file there is a link, on the file of the
-/// same name in the folder of the file that the link points to, where the writes go. The system drops them as the
-/// process ends, however it ends; the files themselves mean nothing.
+/// same name in the folder of the file that the link points to, where the writes go; none is made there where no file
+/// can be written, as when the link points to a folder or a device. The system drops them as the process ends,
+/// however it ends; the files themselves mean nothing.
 class FolderLock {
 public:
     /// Locks the folders of the settings file as it was found, which the store then reads and writes. Throws

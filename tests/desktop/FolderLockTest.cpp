@@ -1,9 +1,12 @@
 #include "desktop/FolderLock.h"
 #include "engine/storage/SettingsStore.h"
 
+#include "desktop/DeviceLock.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -107,6 +110,59 @@ TEST(FolderLock, KeepsASecondCopyOffTheFolderAndOffTheSettingsFileWhereverItIs) 
         first.reset();
         EXPECT_NO_THROW({ const FolderLock again(settingsFileIn(root, "b")); });
         EXPECT_FALSE(fs::exists(root.pathOf("gone")));
+    }
+}
+
+TEST(FolderLock, MakesNoLockBesideWhatTheSettingsFileLinksToWhereThatIsNoFile) {
+    const struct {
+        const char* what;
+        /// Makes what the link points to, and tells where it is.
+        std::function<std::string(const TempFolder&)> prepare;
+        /// Why no file is read or written there; none if one can be.
+        std::optional<std::errc> error;
+    } cases[] = {
+        {"a file that is not there yet",
+         [](const TempFolder& root) {
+             fs::create_directory(root.pathOf("dotfiles"));
+             return root.pathOf("dotfiles/kavrin.json");
+         },
+         std::nullopt},
+        {"a folder",
+         [](const TempFolder& root) {
+             fs::create_directories(root.pathOf("dotfiles/kavrin.json"));
+             return root.pathOf("dotfiles/kavrin.json");
+         },
+         std::errc::is_a_directory},
+        {"a pipe",
+         [](const TempFolder& root) {
+             fs::create_directory(root.pathOf("dotfiles"));
+             mkfifo(root.pathOf("dotfiles/kavrin.json").c_str(), 0644);
+             return root.pathOf("dotfiles/kavrin.json");
+         },
+         std::errc::not_supported},
+        // Last: where anything else stands at the name of its lock, it is skipped, with whatever follows.
+        {"a device", [](const TempFolder&) { return std::string("/dev/null"); }, std::errc::not_supported},
+    };
+    for (const auto& [what, prepare, error] : cases) {
+        SCOPED_TRACE(what);
+        const TempFolder root;
+        const fs::path target = prepare(root);
+        link(root, "a/settings.json", target);
+        const fs::path beside = target.parent_path() / FolderLock::kFileName;
+        const bool device = beside == kDeviceLock;
+        if (device && !clearDeviceLock())
+            GTEST_SKIP() << kDeviceLock
+                         << " is there and is not an empty file: whether a lock is made there is unknown";
+        const engine::SettingsPlace settingsFile = settingsFileIn(root, "a");
+        EXPECT_EQ(settingsFile.getError(), error ? std::make_error_code(*error) : std::error_code());
+        {
+            const FolderLock lock(settingsFile);
+            EXPECT_TRUE(fs::exists(root.pathOf("a/kavrin.lock")));
+            EXPECT_EQ(fs::exists(beside), !error);
+        }
+        // None is left there, even by a copy that makes one.
+        if (device)
+            clearDeviceLock();
     }
 }
 

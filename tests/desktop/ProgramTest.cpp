@@ -1,11 +1,14 @@
 #include "core/JsonValue.h"
 #include "desktop/ChildProcess.h"
+#include "desktop/DeviceLock.h"
 #include "engine/files/Files.h"
 #include "support/Eventually.h"
 #include "support/LoopbackServer.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <map>
@@ -135,6 +138,50 @@ TEST(Program, RunsOncePerSettingsFileThoughTwoDataFoldersLinkToIt) {
     EXPECT_TRUE(countsLaunches(shared, "kavrin.json", 7)) << shared.read("kavrin.json");
     EXPECT_EQ(third->terminate(), 0) << third->getErrors();
     EXPECT_TRUE(std::filesystem::is_symlink(data[1].pathOf("settings.json")));
+}
+
+TEST(Program, MakesNoLockBesideWhatItsSettingsFileLinksToWhereThatIsNoFile) {
+    LoopbackServer server([](const LoopbackServer::Request&) { return LoopbackServer::Reply{.stall = true}; });
+    const std::pair<const char*, std::function<std::string(const TempFolder&)>> cases[] = {
+        {"a folder",
+         [](const TempFolder& elsewhere) {
+             std::filesystem::create_directory(elsewhere.pathOf("kavrin.json"));
+             return elsewhere.pathOf("kavrin.json");
+         }},
+        {"a pipe",
+         [](const TempFolder& elsewhere) {
+             mkfifo(elsewhere.pathOf("kavrin.json").c_str(), 0644);
+             return elsewhere.pathOf("kavrin.json");
+         }},
+        // Last: where anything else stands at the name of its lock, it is skipped.
+        {"a device", [](const TempFolder&) { return std::string("/dev/null"); }},
+    };
+    for (const auto& [what, prepare] : cases) {
+        SCOPED_TRACE(what);
+        const TempFolder data;
+        const TempFolder elsewhere;
+        const std::filesystem::path target = prepare(elsewhere);
+        std::filesystem::create_symlink(target, data.pathOf("settings.json"));
+        const std::filesystem::path beside = target.parent_path() / kavrin::FolderLock::kFileName;
+        const bool device = beside == kDeviceLock;
+        if (device && !clearDeviceLock())
+            GTEST_SKIP() << kDeviceLock
+                         << " is there and is not an empty file: whether a lock is made there is unknown";
+        const auto game = startOn(data.getPath(), server);
+        // The locks are taken before the store looks there, finds no file that it can read, and plays on in memory.
+        EXPECT_TRUE(eventually([&] { return game->getErrors().find("Cannot read") != std::string::npos; }))
+            << game->getErrors();
+        EXPECT_TRUE(game->isRunning());
+        EXPECT_TRUE(data.list().contains("kavrin.lock"));
+        EXPECT_FALSE(std::filesystem::exists(beside));
+        EXPECT_EQ(game->terminate(), 0) << game->getErrors();
+        if (device) {
+            clearDeviceLock();
+        } else {
+            // Nor is anything written there.
+            EXPECT_THAT(elsewhere.list(), testing::ElementsAre(testing::Key("kavrin.json")));
+        }
+    }
 }
 
 TEST(Program, PlaysOnUnderALimitOnTheSizeOfFiles) {

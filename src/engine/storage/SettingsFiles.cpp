@@ -62,16 +62,6 @@ std::error_code writeAnew(int folder, const std::string& name, std::string_view 
     return writeNew(folder, name, bytes, sync);
 }
 
-/// Makes a rename in the folder survive a power cut.
-std::error_code syncFolder(int folder) {
-    const int handle = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (handle < 0)
-        return lastError();
-    const std::error_code error = fsync(handle) == 0 ? std::error_code() : lastError();
-    close(handle);
-    return error;
-}
-
 /// Renames the file unless another is there: EEXIST then. A file system that cannot say so in one step gets a second
 /// name for the file, which fails the same way, and the first is dropped.
 std::error_code renameAsNew(int folder, const std::string& from, const std::string& to) {
@@ -130,7 +120,7 @@ std::error_code replaceFile(const SettingsPlace& place, std::string_view bytes, 
         unlinkat(folder, temporary.c_str(), 0);
         return error;
     }
-    return sync ? syncFolder(folder) : std::error_code();
+    return sync ? place.syncFolder() : std::error_code();
 }
 
 std::string failedFileOf(std::string_view settingsFile, const std::error_code& error) {
@@ -157,7 +147,7 @@ std::error_code keepCopy(const SettingsPlace& place, std::string_view bytes, std
         error = atFreeName(place, keptAs, [&](const std::string& name) {
             return writeNew(place.getFolderHandle(), name, bytes, true);
         });
-    return error ? error : syncFolder(place.getFolderHandle());
+    return error ? error : place.syncFolder();
 }
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/storage/SettingsPlace.h"
 
+#include "engine/base/Log.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,6 +42,21 @@ std::optional<std::string> linkAt(int folder, const std::string& name, std::erro
     return target;
 }
 
+/// Why no settings file can be read or written where something of that mode stands: a folder, or anything else that is
+/// no file, such as a pipe, a device or a socket. Empty for a file.
+std::error_code noFileIn(mode_t mode) {
+    if (S_ISREG(mode))
+        return {};
+    return std::make_error_code(S_ISDIR(mode) ? std::errc::is_a_directory : std::errc::not_supported);
+}
+
+/// The same of what stands at the name in the folder; empty where a file is, or nothing yet.
+std::error_code noFileAt(int folder, const std::string& name) {
+    struct stat status {};
+    return fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 ? noFileIn(status.st_mode)
+                                                                            : std::error_code();
+}
+
 /// The folder's path as the system finds it now.
 std::string pathOfHandle(int handle, const std::string& fallback) {
     std::error_code error;
@@ -51,13 +68,9 @@ std::string pathOfHandle(int handle, const std::string& fallback) {
 
 SettingsPlace::SettingsPlace(const std::string& dataFolder, std::string_view fileName)
     : dataPath(dataFolder), folderPath(dataFolder), name(fileName) {
-    std::error_code ignored;
-    fs::create_directories(dataFolder, ignored);
-    dataHandle = openFolder(AT_FDCWD, dataFolder);
-    if (dataHandle < 0) {
-        error = lastError();
+    openDataFolder();
+    if (error)
         return;
-    }
     folderHandle = ::fcntl(dataHandle, F_DUPFD_CLOEXEC, 0);
     for (int links = 0;; ++links) {
         const std::optional<std::string> target = linkAt(folderHandle, name, error);
@@ -87,6 +100,21 @@ SettingsPlace::SettingsPlace(const std::string& dataFolder, std::string_view fil
         }
     }
     folderPath = isInDataFolder() ? dataFolder : pathOfHandle(folderHandle, folderPath);
+    // Nothing is read or written where no file can be, nor locked beside it.
+    error = noFileAt(folderHandle, name);
+}
+
+void SettingsPlace::openDataFolder() {
+    std::error_code notMade;
+    fs::create_directories(dataPath, notMade);
+    dataHandle = openFolder(AT_FDCWD, dataPath);
+    if (dataHandle >= 0)
+        return;
+    error = lastError();
+    // Of a data folder that is not there, since it could not be made, that is why nothing can be written.
+    dataFolderMissing = error == std::errc::no_such_file_or_directory;
+    if (dataFolderMissing && notMade)
+        error = notMade;
 }
 
 SettingsPlace::~SettingsPlace() {
@@ -97,8 +125,8 @@ SettingsPlace::~SettingsPlace() {
 
 SettingsPlace::SettingsPlace(SettingsPlace&& other) noexcept
     : dataPath(std::move(other.dataPath)), folderPath(std::move(other.folderPath)), name(std::move(other.name)),
-      error(other.error), dataHandle(std::exchange(other.dataHandle, -1)),
-      folderHandle(std::exchange(other.folderHandle, -1)) {}
+      error(other.error), dataFolderMissing(other.dataFolderMissing), dataHandle(std::exchange(other.dataHandle, -1)),
+      folderHandle(std::exchange(other.folderHandle, -1)), unsyncedTold(other.unsyncedTold.load()) {}
 
 bool SettingsPlace::isInDataFolder() const {
     return isSameFile(dataHandle, folderHandle);
@@ -109,7 +137,8 @@ std::string SettingsPlace::pathOf(std::string_view fileName) const {
 }
 
 std::optional<std::string> SettingsPlace::read(std::error_code& readError) const {
-    readError = error;
+    // No data folder holds no file.
+    readError = dataFolderMissing ? std::make_error_code(std::errc::no_such_file_or_directory) : error;
     if (error)
         return std::nullopt;
     // Not blocking, since opening a pipe would wait for a writer.
@@ -117,9 +146,8 @@ std::optional<std::string> SettingsPlace::read(std::error_code& readError) const
     struct stat status {};
     if (handle < 0 || fstat(handle, &status) != 0) {
         readError = lastError();
-    } else if (!S_ISREG(status.st_mode)) {
-        readError =
-            std::make_error_code(S_ISDIR(status.st_mode) ? std::errc::is_a_directory : std::errc::not_supported);
+    } else {
+        readError = noFileIn(status.st_mode);
     }
     std::string bytes;
     char buffer[1 << 16];
@@ -135,6 +163,20 @@ std::optional<std::string> SettingsPlace::read(std::error_code& readError) const
     if (handle >= 0)
         close(handle);
     return readError ? std::nullopt : std::optional(std::move(bytes));
+}
+
+std::error_code SettingsPlace::syncFolder() const {
+    const int handle = ::openat(folderHandle, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) {
+        const std::error_code unopened = lastError();
+        if (!unsyncedTold.exchange(true))
+            logWarning("Cannot open {} to sync it, so a power cut may undo the saves there: {}", folderPath,
+                       unopened.message());
+        return {};
+    }
+    const std::error_code syncError = fsync(handle) == 0 ? std::error_code() : lastError();
+    close(handle);
+    return syncError;
 }
 
 bool isSameFile(int first, int second) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,8 +23,11 @@ public:
     SettingsPlace(SettingsPlace&& other) noexcept;
     SettingsPlace& operator=(SettingsPlace&& other) = delete;
 
-    /// Why the folder of the file could not be opened, as when the data folder cannot be made, a link points into a
-    /// folder that is not there, or links make a loop; empty if it could. Every write then fails with it.
+    /// Why the folder of the file could not be opened, as when the data folder could not be made (why it could not,
+    /// such as EACCES or EROFS), a link points into a folder that is not there, or links make a loop; or why no file
+    /// can be at its name, where a folder stands there (EISDIR) or anything else that is no file, such as a pipe or a
+    /// device (ENOTSUP). Empty if a file can be there. Nothing is read through the place then, and every write fails
+    /// with it.
     const std::error_code& getError() const { return error; }
 
     /// The data folder as it was given.
@@ -42,17 +46,29 @@ public:
     /// Where a file of that name beside the settings file is, as the player would find it.
     std::string pathOf(std::string_view fileName) const;
 
-    /// The whole file, or nothing if it is not there; `readError` tells why else. A link that stands at its name now
-    /// is not followed.
+    /// The whole file, or nothing if it is not there, as in a data folder that could not be made; `readError` tells
+    /// why else. A link that stands at its name now is not followed.
     std::optional<std::string> read(std::error_code& readError) const;
 
+    /// Makes a rename in the folder of the file survive a power cut. A folder that cannot be opened for it, such as one
+    /// that may be written but not listed, only goes without: the file is in place all the same, and the log says so
+    /// once for the place. Any thread may call it; it fails only where the sync itself does.
+    std::error_code syncFolder() const;
+
 private:
+    /// Opens the data folder, made first if need be.
+    void openDataFolder();
+
     std::string dataPath;
     std::string folderPath;
     std::string name;
     std::error_code error;
+    /// No data folder is there, so no file is.
+    bool dataFolderMissing = false;
     int dataHandle = -1;
     int folderHandle = -1;
+    /// The log has said that the folder cannot be opened for its sync.
+    mutable std::atomic<bool> unsyncedTold = false;
 };
 
 /// Whether the two handles are of one file or folder.

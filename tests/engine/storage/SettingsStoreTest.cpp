@@ -12,6 +12,7 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +21,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -333,6 +335,41 @@ TEST_F(SettingsStoreTest, AFileThatMayNotBeReadStaysAsItIsAndNothingIsWritten) {
     store.open(folder.getPath());
     EXPECT_FALSE(store.getReadError());
     EXPECT_EQ(store.getInt("score"), 5);
+}
+
+TEST_F(SettingsStoreTest, AFolderThatMayBeWrittenButNotListedTakesEverySaveAndTheLogSaysOnceThatItIsNotSynced) {
+    const std::string damaged = R"({"score": 5, "big": 1e400})";
+    // Of a damaged file, a copy is kept there first.
+    for (const std::string& json : {scoreFile(5), damaged}) {
+        SCOPED_TRACE(json);
+        fs::permissions(folder.getPath(), fs::perms::owner_all);
+        for (const auto& [name, bytes] : folder.list())
+            fs::remove(folder.pathOf(name));
+        folder.write("settings.json", json);
+        fs::permissions(folder.getPath(), fs::perms(0333));
+        testing::internal::CaptureStderr();
+        {
+            // Root may list any folder; a player may not.
+            const WithoutCapabilities player{CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH};
+            SettingsStore playing;
+            playing.open(folder.getPath());
+            EXPECT_EQ(playing.getDamage().keptAs, json == damaged ? folder.pathOf("settings.json.bad") : "");
+            EXPECT_FALSE(playing.getDamage().notKept) << playing.getDamage().notKept.message();
+            for (int score = 6; score <= 8; ++score) {
+                playing.setInt("score", score);
+                playing.flush();
+                EXPECT_TRUE(playing.waitForDisk()) << playing.getWriteHealth().error.message();
+            }
+        }
+        const std::string log = testing::internal::GetCapturedStderr();
+        fs::permissions(folder.getPath(), fs::perms::owner_all);
+        EXPECT_EQ(folder.read("settings.json"), scoreFile(8));
+        EXPECT_EQ(folder.list().size(), json == damaged ? 2 : 1);
+        const std::string unsynced = "Cannot open " + folder.getPath() + " to sync it";
+        const std::size_t first = log.find(unsynced);
+        EXPECT_NE(first, std::string::npos) << log;
+        EXPECT_EQ(log.find(unsynced, first + 1), std::string::npos) << log;
+    }
 }
 
 TEST_F(SettingsStoreTest, TextThatIsNotUtf8ReadsAsItsFallbackAndNeverReachesTheFile) {
@@ -660,12 +697,63 @@ TEST_F(SettingsStoreTest, AHeldStepReachesTheFileInOneWrite) {
     EXPECT_EQ(store.getInt("score"), 2);
 }
 
+/// A data folder that cannot be made is a fresh start, which no notice of a file that cannot be read hides: the store
+/// plays on in memory, and every write fails with the reason the folder could not be made.
+void expectAFreshStartThatCannotBeSaved(const std::string& data, std::errc reason) {
+    SettingsStore playing;
+    playing.open(data);
+    EXPECT_FALSE(playing.getReadError()) << playing.getReadError().message();
+    EXPECT_FALSE(playing.getDamage());
+    playing.setInt("score", 2);
+    playing.flush();
+    EXPECT_FALSE(playing.waitForDisk());
+    EXPECT_EQ(playing.getWriteHealth().error, reason) << playing.getWriteHealth().error.message();
+    EXPECT_EQ(playing.getInt("score"), 2);
+    EXPECT_FALSE(fs::exists(data));
+}
+
 TEST_F(SettingsStoreTest, PlaysOnInMemoryWhenTheFolderCannotBeMade) {
-    store.open(folder.write("file", "") + "/data");
-    store.setInt("score", 2);
-    store.flush();
-    EXPECT_FALSE(store.waitForDisk());
-    EXPECT_EQ(store.getInt("score"), 2);
+    expectAFreshStartThatCannotBeSaved(folder.write("file", "") + "/data", std::errc::not_a_directory);
+
+    fs::create_directory(folder.pathOf("locked"));
+    fs::permissions(folder.pathOf("locked"), fs::perms(0555));
+    // Root may make a folder anywhere; a player may not.
+    const WithoutCapabilities player{CAP_DAC_OVERRIDE};
+    expectAFreshStartThatCannotBeSaved(folder.pathOf("locked/data"), std::errc::permission_denied);
+}
+
+/// While it lives, the folder's files are seen at a second path too, on a read-only mount.
+class ReadOnlyView {
+public:
+    ReadOnlyView(const std::string& folder, std::string view) : path(std::move(view)) {
+        fs::create_directory(path);
+        mounted = mount(folder.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) == 0;
+        error = mounted ? 0 : errno;
+        if (mounted && mount(nullptr, path.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+            error = errno;
+    }
+    ReadOnlyView(const ReadOnlyView&) = delete;
+    ReadOnlyView& operator=(const ReadOnlyView&) = delete;
+    ~ReadOnlyView() {
+        if (mounted)
+            umount2(path.c_str(), MNT_DETACH);
+    }
+
+    /// Why it could not be made; empty if it was.
+    std::string getError() const { return error == 0 ? "" : std::strerror(error); }
+
+private:
+    std::string path;
+    bool mounted = false;
+    int error = 0;
+};
+
+TEST_F(SettingsStoreTest, PlaysOnInMemoryWhenTheFolderCannotBeMadeOnAReadOnlyDisk) {
+    fs::create_directory(folder.pathOf("disk"));
+    const ReadOnlyView view(folder.pathOf("disk"), folder.pathOf("view"));
+    if (!view.getError().empty())
+        GTEST_SKIP() << "No read-only bind mount can be made here (it needs root): " << view.getError();
+    expectAFreshStartThatCannotBeSaved(folder.pathOf("view/data"), std::errc::read_only_file_system);
 }
 
 TEST_F(SettingsStoreTest, KilledWhileFlushingItHoldsOneWholeState) {
