@@ -111,9 +111,10 @@ void SettingsPlace::openDataFolder() {
     if (dataHandle >= 0)
         return;
     error = lastError();
-    // Of a data folder that is not there, since it could not be made, that is why nothing can be written.
+    // Of a data folder that is not there, since it could not be made, that is why nothing can be written; but a link
+    // that stands at its name and leads nowhere makes the folder gone.
     dataFolderMissing = error == std::errc::no_such_file_or_directory;
-    if (dataFolderMissing && notMade)
+    if (dataFolderMissing && notMade && notMade != std::errc::file_exists)
         error = notMade;
 }
 

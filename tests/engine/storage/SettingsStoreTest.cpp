@@ -714,6 +714,9 @@ void expectAFreshStartThatCannotBeSaved(const std::string& data, std::errc reaso
 
 TEST_F(SettingsStoreTest, PlaysOnInMemoryWhenTheFolderCannotBeMade) {
     expectAFreshStartThatCannotBeSaved(folder.write("file", "") + "/data", std::errc::not_a_directory);
+    // A link at its name that leads nowhere: the folder is gone, whatever made it so.
+    fs::create_symlink(folder.pathOf("nowhere"), folder.pathOf("dangling"));
+    expectAFreshStartThatCannotBeSaved(folder.pathOf("dangling"), std::errc::no_such_file_or_directory);
 
     fs::create_directory(folder.pathOf("locked"));
     fs::permissions(folder.pathOf("locked"), fs::perms(0555));
