@@ -84,7 +84,9 @@ TEST_F(SaveSlotScreen, ALoadedSlotTakesOverInEitherLookEvenFromAnEndingGame) {
 }
 
 TEST_F(SaveSlotScreen, ASaveIntoASlotOrADeletionThatFailsIsToldThenInEitherLookWhateverWasToldBefore) {
+    // Once the write under way has ended, which the frames do not wait for.
     const auto told = [&](const std::string& text) {
+        settings().waitForDisk();
         return player.waitUntil([&] { return player.showsText(text); }, 1);
     };
     const auto gone = [&](const std::string& text) {
@@ -114,7 +116,6 @@ TEST_F(SaveSlotScreen, ASaveIntoASlotOrADeletionThatFailsIsToldThenInEitherLookW
         for (int turn = 1; turn <= 2; ++turn) {
             store(keys::timePlay, turn);
             flushSettings();
-            settings().waitForDisk();
             ASSERT_EQ(told(failed), turn == 1);
             ASSERT_TRUE(gone(failed));
         }
