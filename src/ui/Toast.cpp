@@ -21,9 +21,11 @@ constexpr float kLaterExtraHeight = 12;
 /// The screens keep their buttons and boards clear of the strip along the foot of the view, where a toast stands, and
 /// of the room above it that a toast may take.
 constexpr float kFootShare = 0.02f;
-constexpr float kRoomShare = 0.115f;
-/// A long text is set smaller, step by step, but never so small that it no longer reads easily.
-constexpr float kSmallestScale = 0.65f;
+constexpr float kRoomShare = 0.11f;
+/// The size of the letters, in points of a view 480 wide and 800 high. A long text is set smaller, step by step, but
+/// never so small that it no longer reads easily.
+constexpr float kTextSize = 20;
+constexpr float kSmallestTextSize = 13;
 constexpr float kScaleStep = 0.05f;
 
 Ref<Toast> findToast() {
@@ -63,7 +65,7 @@ std::string_view Toast::getShown() {
 
 Toast::Toast(std::string_view text)
     : background(add<NineSlice>(ScreenUtils::fileFull("9patch.png"))),
-      label(add<GameText>(text, 20 * viewSize().width / 480)) {
+      label(add<GameText>(text, kTextSize * viewSize().width / 480)) {
     setTag(kToastTag);
     setCascadeOpacity(true);
     fit(kFirstExtraHeight);
@@ -79,16 +81,19 @@ float Toast::getHeight() const {
 }
 
 void Toast::fit(float extraHeight) {
-    const float room = kRoomShare * viewSize().height - extraHeight;
-    const float width = viewSize().width - 2 * kExtraWidth;
+    const Size view = viewSize();
+    const float room = kRoomShare * view.height - extraHeight;
+    const float width = view.width - 2 * kExtraWidth;
+    // In a view wider than tall phones have, the letters grow with the width, but the room does not.
+    const float smallestScale = kSmallestTextSize / kTextSize * std::min(1.0f, 480 * view.height / (800 * view.width));
     // The letters are drawn for the pixels that they cover, so a smaller scale is as sharp.
     float scale = 1;
     for (;;) {
         label->setScale(scale);
         label->setWrapWidth(width / scale);
-        if (label->getContentSize().height * scale <= room || scale <= kSmallestScale)
+        if (label->getContentSize().height * scale <= room || scale <= smallestScale)
             break;
-        scale = std::max(kSmallestScale, scale - kScaleStep);
+        scale = std::max(smallestScale, scale - kScaleStep);
     }
     const Size size = label->getContentSize() * scale;
     background->setContentSize({size.width + kExtraWidth, size.height + extraHeight});

@@ -1,18 +1,24 @@
+#include "app/SaveWarning.h"
 #include "arcade/bomb/BombNavigation.h"
 #include "arcade/bomb/GUIBomb.h"
 #include "arcade/bubble/BubbleBoardView.h"
 #include "arcade/bubble/BubbleTutorial.h"
 #include "arcade/bubble/GUIBubble.h"
 #include "ballgame/screens/BallScreen.h"
+#include "core/CStringUtils.h"
 #include "core/Keys.h"
+#include "core/Localization.h"
 #include "engine/scene/Stage.h"
+#include "menus/GUILanguage.h"
 #include "menus/GUILobby.h"
 #include "menus/GUISetting.h"
+#include "menus/LanguageFlags.h"
 #include "support/BombMoves.h"
 #include "support/MenuRoutes.h"
 #include "support/Tour.h"
 #include "ui/GUIDialog.h"
 #include "ui/LayerMgr.h"
+#include "ui/Toast.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -219,6 +225,44 @@ TEST_P(ScreenLayout, AToastCoversNoButtonAndNoCell) {
     findTour("bricks").open(player);
     EXPECT_THAT(findFaultsOnTop(player), IsEmpty()) << "the bricks' tutorial";
     EXPECT_TRUE(findToast());
+}
+
+/// The notices about the saves at their longest, in the current language: a damaged file's copy kept far away, named by
+/// its whole path, and a folder in the way there; no copy kept, on a full disk; a file that may not be read.
+std::vector<std::string> longestSaveNotices() {
+    const std::string far =
+        "/home/a-player-with-a-rather-long-name/.local/share/games/a-folder-with-a-rather-long-name/"
+        "and-one-more-in-it/kavrin.json";
+    const auto phrase = [](const char* key, std::string_view field, const std::string& value) {
+        std::string text = localizedString(key);
+        CStringUtils::replaceAll(text, field, value);
+        return text;
+    };
+    return {phrase("DAMAGED_SAVE", "%copy", far + ".bad"),
+            phrase("CANNOT_SAVE", "%reason", phrase("SAVE_FOLDER_IN_THE_WAY", "%file", far + ".tmp")),
+            phrase("DAMAGED_SAVE_NOT_KEPT", "%reason", localizedString("SAVE_DISK_FULL")),
+            phrase("CANNOT_READ_SAVE", "%reason", localizedString("READ_NO_PERMISSION"))};
+}
+
+TEST_P(ScreenLayout, NoNoticeAboutTheSavesCoversAButtonOfTheLobbyOrOfTheLanguageScreenInAnyLanguage) {
+    Player player(regularPlayer(GetParam().size));
+    ASSERT_TRUE(player.isOnTop<GUILanguage>());
+    const auto expectClear = [&](const char* screen) {
+        for (int language = 0; language < LanguageFlags::kCount; ++language) {
+            changeLanguage(language);
+            for (const std::string& notice : longestSaveNotices()) {
+                Toast::makeToast(readingTime(notice), notice);
+                EXPECT_THAT(findFaultsOnTop(player, kHintWait), IsEmpty()) << screen << ": " << notice;
+                const std::optional<Box> toast = findToast();
+                ASSERT_TRUE(toast);
+                EXPECT_TRUE(within(toast->rect, Rect::of(viewSize()))) << screen << ": " << describe(*toast);
+            }
+        }
+    };
+    expectClear("the language screen");
+    goToLobby(player);
+    EXPECT_EQ(gui<GUILobby>().getButton(LobbyMode::Battle)->isTouchable(), true);
+    expectClear("the lobby");
 }
 
 TEST_P(ScreenLayout, TheBubbleTutorialsHandPointsIntoItsCell) {

@@ -3,6 +3,7 @@
 #include "arcade/block/GUIGame.h"
 #include "arcade/bomb/BombHud.h"
 #include "ballgame/screens/GUILine.h"
+#include "ballgame/screens/GUISave.h"
 #include "core/GameClient.h"
 #include "core/Keys.h"
 #include "core/Localization.h"
@@ -64,6 +65,13 @@ public:
 const std::error_category& madeUpFailure() {
     static const MadeUpFailure category;
     return category;
+}
+
+/// From now on every write fails, as on a full disk.
+void failEveryWrite() {
+    settings().setDisk([](const SettingsPlace& /*place*/, std::string_view /*bytes*/, bool /*sync*/) {
+        return std::error_code(ENOSPC, madeUpFailure());
+    });
 }
 
 PlayerOptions returningPlayer(const Album& album, int language = 0) {
@@ -171,9 +179,7 @@ void takeMenus(const Album& album, int language) {
         take(("toast-" + std::string(key)).c_str(), kSettleTime / 2);
         player.wait(2 * kSettleTime);
     }
-    settings().setDisk([](const SettingsPlace& /*place*/, std::string_view /*bytes*/, bool /*sync*/) {
-        return std::error_code(ENOSPC, madeUpFailure());
-    });
+    failEveryWrite();
     store(keys::timePlay, load(keys::timePlay) + 1);
     flushSettingsToDisk();
     take("toast-CANNOT_SAVE", kSettleTime / 2);
@@ -205,6 +211,10 @@ void takeMenus(const Album& album, int language) {
     findTour("classic").play(player, kMovesToMidPlay);
     player.tapButton(GUILine::Button::Save);
     take("slots");
+    failEveryWrite();
+    player.tapButton(static_cast<int>(GUISave::Button::Save));
+    settings().waitForDisk();
+    take("slots-CANNOT_SAVE", kSettleTime / 2);
 
     player.restart();
     findTour("bricks").open(player);
@@ -259,11 +269,19 @@ void takeSaveNotices(const Album& album, int language) {
     take("DAMAGED_SAVE-then-CANNOT_SAVE");
     launchOnCut(inData, false);
     take("DAMAGED_SAVE_NOT_KEPT");
-    const std::string far = elsewhere.write("a-folder-with-a-rather-long-name/and-one-more-in-it/kavrin.json", "");
+    // Told again over the lobby, with every mode unlocked, once the language is chosen.
+    goToLobby(player);
+    take("DAMAGED_SAVE_NOT_KEPT-lobby");
+    const std::string far = elsewhere.write(
+        "home/a-player-with-a-rather-long-name/.local/share/a-folder-with-a-rather-long-name/and-one-more-in-it/"
+        "kavrin.json",
+        "");
     std::filesystem::remove(inData);
     std::filesystem::create_symlink(far, inData);
     launchOnCut(far, true);
     take("DAMAGED_SAVE-elsewhere");
+    goToLobby(player);
+    take("DAMAGED_SAVE-elsewhere-lobby");
 }
 
 void takeOnlineMenus(const Album& album, int language) {
