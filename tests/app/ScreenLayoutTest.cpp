@@ -261,7 +261,7 @@ TEST_P(ScreenLayout, NoNoticeAboutTheSavesCoversAButtonOfTheLobbyOrOfTheLanguage
     };
     expectClear("the language screen");
     goToLobby(player);
-    EXPECT_EQ(gui<GUILobby>().getButton(LobbyMode::Battle)->isTouchable(), true);
+    EXPECT_TRUE(gui<GUILobby>().getButton(LobbyMode::Battle)->isTouchable());
     expectClear("the lobby");
 }
 
