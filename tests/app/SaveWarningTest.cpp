@@ -29,7 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kKept =
-    "Some or all of your saved progress could not be read. A copy of the file was kept as\nsettings.json.bad";
+    "Some or all of your saved progress could not be read. A copy of the file was kept as settings.json.bad";
 const std::string kNotKept = "Some or all of your saved progress could not be read, and no copy of the file could be "
                              "kept, so nothing will be saved:\nThe file would be larger than the system allows";
 const std::string kFailed = "The game can't be saved:\nThe file would be larger than the system allows";
@@ -239,7 +239,7 @@ TEST(SaveWarningTest, AFileNotAllReadIsToldOnceInThePlayersLanguageAndWhatWasRea
     player.getDataFolder().write("settings.json", damaged);
     player.restart();
 
-    const std::string told = "Не удалось прочитать часть сохранений или все. Копия файла сохранена как\n"
+    const std::string told = "Не удалось прочитать часть сохранений или все. Копия файла сохранена как "
                              "settings.json.bad";
     const Sightings seen(player, {told});
     player.wait(12);
@@ -286,7 +286,7 @@ TEST(SaveWarningTest, ANoticeOverTheLanguageScreenShowsAgainOnceInTheLanguageCho
              player.getDataFolder().write("settings.json", "{\n    \"countPlayAllTime\": 3,\n    \"langu");
              player.restart();
          },
-         kKept, "Не удалось прочитать часть сохранений или все. Копия файла сохранена как\nsettings.json.bad"},
+         kKept, "Не удалось прочитать часть сохранений или все. Копия файла сохранена как settings.json.bad"},
         // Such as a data folder that the player may not write.
         {"a save that fails", failWrites, kFailed,
          "Не удаётся сохранить игру:\nфайл получился бы больше, чем разрешает система"},
@@ -490,7 +490,7 @@ TEST(SaveWarningTest, ACopyKeptOutsideTheDataFolderIsToldByItsWholePath) {
         const std::string copy =
             outside ? fs::canonical(elsewhere.getPath()).string() + "/" + far + ".bad" : "kavrin.json.bad";
         const std::string told =
-            "Some or all of your saved progress could not be read. A copy of the file was kept as\n" + copy;
+            "Some or all of your saved progress could not be read. A copy of the file was kept as " + copy;
         const Sightings seen(player, {told});
         ASSERT_TRUE(player.waitUntil([&] { return seen.showing(told); }, 1));
         EXPECT_TRUE(isInView(*findShowing(told)));
